@@ -1,0 +1,39 @@
+# Morvelle: build, run and test on a fresh Debian 12 machine.
+#   make run    installs what the build needs, builds, starts the game
+#   make test   installs what the build and the tests need, builds, runs every test
+#   make bench  builds and runs the benchmarks
+
+BUILD ?= build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev \
+                  libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
+                  fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
+TEST_PACKAGES  := xvfb xdotool x11-utils imagemagick python3 python3-pil python3-numpy
+
+.PHONY: run test bench build deps test-deps clean
+
+run: deps build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "morvelle: no display to show the game on (DISPLAY is not set)"; exit 1; fi
+	./$(BUILD)/morvelle
+
+test: test-deps build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: test-deps build
+	tools/run-benchmarks.sh $(BUILD)
+
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/install-packages.sh $(BUILD_PACKAGES)
+
+test-deps:
+	@tools/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,1 @@
+// The embedded assets live in the resources this library carries; nothing to run here.

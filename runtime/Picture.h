@@ -1,0 +1,58 @@
+// Pictures are shared objects with a handle that never changes: storing one into a box
+// stores a reference to the same object, and reading it back yields that object.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+class PictureObject {
+public:
+    enum class Type { Bitmap, Gif, Icon, Cursor };
+
+    PictureObject(QImage image, Type type, QPoint hotSpot = {});
+    PictureObject(const PictureObject&) = delete;
+    PictureObject& operator=(const PictureObject&) = delete;
+
+    std::uint32_t handle() const noexcept { return handle_; }
+    Type type() const noexcept { return type_; }
+    const QImage& image() const noexcept { return image_; }
+    QSize size() const noexcept { return image_.size(); }
+    // A cursor's hot spot, as its file states it.
+    QPoint hotSpot() const noexcept { return hotSpot_; }
+    // The picture ready for the screen, converted on first use only.
+    const QPixmap& pixmap() const;
+
+private:
+    std::uint32_t handle_;
+    Type type_;
+    QImage image_;
+    QPoint hotSpot_;
+    mutable QPixmap pixmap_;
+};
+
+using Picture = std::shared_ptr<const PictureObject>;
+
+// The handle of a picture as the game compares it: 0 for an empty picture.
+inline std::uint32_t handleOf(const Picture& picture) { return picture ? picture->handle() : 0; }
+
+// Decodes a picture from BMP, GIF, icon or cursor data, told apart by their first bytes.
+// Fails with a run-time error (481 "Invalid picture") when the data is none of these.
+Picture decodePicture(const QByteArray& data);
+// Loads and decodes an embedded picture (a ":/..." resource path).
+Picture loadPicture(const QString& path);
+
+// GIF into an 8-bit indexed image with the file's own colour table, a transparent colour
+// kept as an entry with no alpha. Null image when the data is no readable GIF.
+QImage decodeGif(const QByteArray& data);
+
+// The hot spot stored in a cursor file's first directory entry; nothing when it is no cursor.
+std::optional<QPoint> cursorHotSpot(const QByteArray& data);
+
+} // namespace rt

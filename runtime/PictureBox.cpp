@@ -1,0 +1,69 @@
+#include "PictureBox.h"
+
+#include "Form.h"
+#include "Screen.h"
+#include "Surface.h"
+
+namespace rt {
+
+PictureBox::PictureBox(Form& form, QString name, int index, QWidget* parentWidget)
+    : Control(form, std::move(name), index), surface_(new Surface(form, this, parentWidget)) {
+    surface_->setProperty("rtControl", QVariant::fromValue(static_cast<void*>(this)));
+}
+
+PictureBox::~PictureBox() = default; // the surface belongs to its parent widget
+
+Picture PictureBox::picture() const { return picture_; }
+
+void PictureBox::setPicture(const Picture& picture) {
+    picture_ = picture;
+    surface_->setShownPicture(picture_);
+    if (autoSize_)
+        fitToPicture();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (autoSize_)
+        fitToPicture();
+}
+
+void PictureBox::setDragMode(int mode) {
+    if (mode != DragManual && mode != DragAutomatic)
+        throw RuntimeError::invalidPropertyValue();
+    dragMode_ = mode;
+}
+
+OleColor PictureBox::backColor() const { return surface_->backColor(); }
+void PictureBox::setBackColor(OleColor colour) { surface_->setBackColor(colour); }
+void PictureBox::setSunkenBorder(bool on) {
+    surface_->setSunkenBorder(on);
+    if (autoSize_)
+        fitToPicture();
+}
+bool PictureBox::autoRedraw() const { return surface_->autoRedraw(); }
+void PictureBox::setAutoRedraw(bool on) { surface_->setAutoRedraw(on); }
+
+void PictureBox::setVisible(bool visible) {
+    Control::setVisible(visible);
+    surface_->setVisible(visible);
+}
+
+void PictureBox::setToolTip(const QString& text) {
+    Control::setToolTip(text);
+    surface_->setToolTip(text);
+}
+
+QWidget* PictureBox::widget() const { return surface_; }
+
+void PictureBox::geometryChanged() { surface_->setGeometry(pixelRect()); }
+
+void PictureBox::fitToPicture() {
+    if (!picture_)
+        return;
+    const int border = 2 * surface_->borderWidth();
+    setBounds(left(), top(), Screen::fromPixelsX(picture_->size().width() + border),
+              Screen::fromPixelsY(picture_->size().height() + border));
+}
+
+} // namespace rt

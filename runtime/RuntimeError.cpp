@@ -1,0 +1,24 @@
+#include "RuntimeError.h"
+
+namespace rt {
+
+RuntimeError::RuntimeError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()), number_(number) {}
+
+RuntimeError RuntimeError::overflow() { return {6, QStringLiteral("Overflow")}; }
+RuntimeError RuntimeError::subscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }
+RuntimeError RuntimeError::typeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
+RuntimeError RuntimeError::controlArrayElementMissing(int index) {
+    return {340, QStringLiteral("Control array element '%1' doesn't exist").arg(index)};
+}
+RuntimeError RuntimeError::invalidPropertyValue() { return {380, QStringLiteral("Invalid property value")}; }
+RuntimeError RuntimeError::objectRequired() { return {424, QStringLiteral("Object required")}; }
+RuntimeError RuntimeError::noSuchProperty() {
+    return {438, QStringLiteral("Object doesn't support this property or method")};
+}
+RuntimeError RuntimeError::invalidPicture() { return {481, QStringLiteral("Invalid picture")}; }
+RuntimeError RuntimeError::fileNotFound(const QString& what) {
+    return {53, QStringLiteral("File not found: %1").arg(what)};
+}
+
+} // namespace rt

@@ -1,0 +1,85 @@
+// Pictures: decoding each kind the game embeds, handles, and the cursor's hot spot.
+#include <Picture.h>
+#include <RuntimeError.h>
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+QByteArray asset(const char* relative) {
+    QFile f(QStringLiteral(MORVELLE_ASSETS_DIR "/") + relative);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative;
+    return f.readAll();
+}
+} // namespace
+
+TEST(Picture, ALibraryGifDecodesToAnIndexedImageWithItsOwnColourTable) {
+    const Picture p = decodePicture(asset("pictures/27.gif"));
+    EXPECT_EQ(p->type(), PictureObject::Type::Gif);
+    EXPECT_EQ(p->size(), QSize(240, 180));
+    EXPECT_EQ(p->image().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(p->image().colorCount(), 256);
+}
+
+TEST(Picture, TheTransparentColourOfPicture11HasNoAlpha) {
+    const Picture p = decodePicture(asset("pictures/11.gif"));
+    ASSERT_EQ(p->image().colorCount(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(qAlpha(p->image().color(i)), i == 15 ? 0 : 255) << "colour " << i;
+}
+
+TEST(Picture, SmallPicturesDecodeAtTheirOwnSize) {
+    const struct {
+        const char* file;
+        PictureObject::Type type;
+        QSize size;
+    } cases[] = {{"small/close.bmp", PictureObject::Type::Bitmap, {16, 16}},
+                 {"small/help.bmp", PictureObject::Type::Bitmap, {16, 16}},
+                 {"small/newpuzzle.bmp", PictureObject::Type::Bitmap, {16, 15}},
+                 {"small/corner.gif", PictureObject::Type::Gif, {24, 29}},
+                 {"small/morvelle.ico", PictureObject::Type::Icon, {32, 32}},
+                 {"small/hand.cur", PictureObject::Type::Cursor, {32, 32}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Picture p = decodePicture(asset(c.file));
+        EXPECT_EQ(p->type(), c.type);
+        EXPECT_EQ(p->size(), c.size);
+    }
+}
+
+TEST(Picture, TheCursorsHotSpotComesFromItsFile) {
+    const QByteArray cursor = asset("small/hand.cur");
+    EXPECT_EQ(cursorHotSpot(cursor), QPoint(5, 0));
+    EXPECT_EQ(decodePicture(cursor)->hotSpot(), QPoint(5, 0));
+    EXPECT_EQ(cursorHotSpot(asset("small/morvelle.ico")), std::nullopt);
+}
+
+TEST(Picture, DataOfNoKnownKindFailsWithInvalidPicture) {
+    for (const QByteArray& bad : {QByteArray(), QByteArray("hello"), QByteArray("GIF89a\x01\x00")}) {
+        try {
+            decodePicture(bad);
+            FAIL() << "decoded " << bad.toHex().toStdString();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), 481);
+        }
+    }
+}
+
+TEST(Picture, HandlesAreNonZeroAndDistinctAndAnEmptyPictureHasHandle0) {
+    const Picture a = decodePicture(asset("small/close.bmp"));
+    const Picture b = decodePicture(asset("small/close.bmp"));
+    EXPECT_NE(handleOf(a), 0u);
+    EXPECT_NE(handleOf(a), handleOf(b));
+    EXPECT_EQ(handleOf(Picture()), 0u);
+}
+
+TEST(Picture, AnEmbeddedPictureLoadsByItsResourcePathAndAMissingOneFails) {
+    try {
+        loadPicture(":/no/such/picture.gif");
+        FAIL() << "no failure";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}

@@ -1289,3 +1289,215 @@ def coral_reef():
     for k in range(14):
         c.dot(150 + math.sin(k) * 4, 56 - k * 4, 0.8 + k * 0.08, '#e0f8ff', alpha=0.6)
     return c
+
+
+@scene(16)
+def autumn_forest():
+    c = Canvas(sky2([(0, '#f8d890'), (1, '#e8a060')], [(0, '#f0e0b0'), (1, '#d88a50')]))
+    rs = rng(161)
+    mist = ['#d8a878', '#c08050', '#a05a30']
+    for layer in range(3):
+        n = 10 + layer * 4
+        for k in range(n):
+            x = rs.uniform(-10, 250)
+            tc = col(['#c8501a', '#e8901a', '#d8b020', '#a83a1a', '#e8701a'][rs.randint(5)])
+            tc = tc * (0.5 + 0.25 * layer) + col(mist[layer]) * (0.5 - 0.25 * layer)
+            w = 2 + layer * 1.6
+            c.paint(poly(rect(x - w / 2, 20, x + w / 2, 130 + layer * 12)), col('#3a2418') * (0.5 + 0.25 * layer) + col(mist[layer]) * (0.5 - 0.25 * layer))
+            for b in range(8 + layer * 3):
+                bx, by = x + rs.uniform(-14, 14) * (1 + layer * 0.4), rs.uniform(5, 75 + layer * 10)
+                c.dot(bx, by, rs.uniform(5, 10) * (1 + layer * 0.3), np.clip(tc * rs.uniform(0.8, 1.2), 0, 255))
+        c.paint(below(np.full(SW, 128 + layer * 10, F32) - fbm1(XS / 20, 162 + layer, 3) * 8), mix(mist[layer], '#6a3a1a', 0.3 * layer))
+    c.light(smoothstep(0.55, 0.75, fbm((X - Y * 0.6) / 6, np.zeros_like(X), 163, 3)) * (1 - Y / 200), '#fff0c0', 0.35)
+    # a winding path covered in leaves
+    centre = 120 + 40 * np.sin(Y / 25) * (Y - 140) / 40
+    half = (Y - 140) * 0.9 + 3
+    path = smoothstep(1.0, -1.0, np.abs(X - centre) - half) * (Y > 140)
+    c.paint(path, ramp((Y - 140) / 40, [(0, '#c8a070'), (1, '#a07040')]))
+    for k in range(700):
+        x, y = rs.uniform(0, 240), rs.uniform(138, 182)
+        s = 0.6 + (y - 138) / 40 * 1.8
+        c.dot(x, y, s, ['#e86a1a', '#f0b020', '#c83a1a', '#8a3a1a', '#f0d040'][rs.randint(5)], ry=s * 0.6)
+    for x, w in ((18, 9), (212, 11), (60, 5)):
+        c.paint(poly([(x - w / 2, 0), (x + w / 2, 0), (x + w / 2 + 2, 180), (x - w / 2 - 2, 180)]), ramp(X / 240, [(0, '#2a1a10'), (1, '#3a2214')]))
+        c.paint(poly([(x - w / 2, 0), (x - w / 2 + 2, 0), (x - w / 2, 180), (x - w / 2 - 2, 180)]), '#e8a060', 0.4)
+    return c
+
+
+@scene(17)
+def castle_on_the_hill():
+    c = Canvas(sky2([(0, '#3a70d0'), (1, '#b8e0f8')], [(0, '#5a90e0'), (1, '#f8f0d0')], 0, 120))
+    clouds(c, 171, 5, 80, '#ffffff', '#a0b0d0', cover=0.55, scale=14, stretch=2.5)
+    c.paint(below(ridge_curve(172, 110, 20, 40, 4)), '#7aa8c8')
+    hill = (150 - 55 * np.exp(-((XS - 140) / 60) ** 2) - fbm1(XS / 20, 173, 3) * 6).astype(F32)
+    c.paint(below(hill), ramp((Y - 95) / 80 + fbm(X / 8, Y / 8, 174, 3) * 0.2, [(0, '#8ac84a'), (0.5, '#4a9a3a'), (1, '#2a6a2a')]))
+    # castle
+    wall = '#c8b8a0'
+    dark = '#8a7a6a'
+    c.paint(poly(rect(104, 70, 178, 100)), wall)
+    for k in range(10):
+        c.paint(poly(rect(104 + k * 7.6, 66, 108 + k * 7.6, 71)), wall)
+    towers = [(100, 44, 12, '#c03a3a'), (182, 50, 11, '#2a5aa8'), (140, 28, 14, '#c03a3a'), (122, 56, 8, '#e8a030'), (160, 58, 8, '#2a5aa8')]
+    for x, top, w, roof in towers:
+        c.paint(poly(rect(x - w / 2, top, x + w / 2, 100)), ramp((X - x + w / 2) / w, [(0, '#e0d4c0'), (1, '#9a8a7a')]))
+        c.paint(poly([(x - w / 2 - 2, top), (x + w / 2 + 2, top), (x, top - w * 1.5)]), roof)
+        c.paint(poly([(x, top - w * 1.5), (x + w / 2 + 2, top), (x + 1, top)]), '#000000', 0.25)
+        c.paint(lines([[(x, top - w * 1.5), (x, top - w * 1.5 - 7)]], 0.5), '#3a3a3a')
+        c.paint(poly([(x, top - w * 1.5 - 7), (x + 6, top - w * 1.5 - 5), (x, top - w * 1.5 - 3)]), '#ffd23a' if roof != '#ffd23a' else '#c03a3a')
+        for wy in range(int(top + 6), 96, 12):
+            c.paint(poly(rect(x - 1.2, wy, x + 1.2, wy + 4)), '#3a2a3a')
+            c.dot(x, wy, 1.2, '#3a2a3a')
+    c.paint(poly(rect(134, 84, 146, 100)), '#4a3020')
+    c.dot(140, 84, 6, '#4a3020')
+    c.paint(poly(rect(104, 98, 178, 100)), dark)
+    # road, trees and a river
+    road_x = 140 + (Y - 100) * 0.6 * np.sin(Y / 14)
+    road = smoothstep(1, -1, np.abs(X - road_x) - (2 + (Y - 100) * 0.18)) * (Y > 100)
+    c.paint(road, '#e8d8a8')
+    rs = rng(175)
+    for k in range(22):
+        x = rs.uniform(0, 240)
+        y = rs.uniform(118, 176)
+        if abs(x - (140 + (y - 100) * 0.6 * math.sin(y / 14))) < 10 + (y - 100) * 0.2:
+            continue
+        r = 3 + (y - 110) / 14
+        c.paint(poly(rect(x - r * 0.15, y, x + r * 0.15, y + r)), '#5a3a20')
+        c.dot(x, y - r * 0.3, r, ['#2a7a2a', '#3a8a2a', '#1a6a3a'][k % 3])
+        c.dot(x - r * 0.3, y - r * 0.6, r * 0.5, '#6ab84a')
+    river = np.abs(Y - (168 + 6 * np.sin(X / 20))) < 3 + X / 80
+    c.paint(river.astype(F32), '#3a8ad8')
+    return c
+
+
+@scene(18)
+def lighthouse_at_dusk():
+    c = Canvas(sky2([(0, '#1a1a4a'), (0.5, '#6a3a7a'), (0.85, '#e8705a'), (1, '#ffc080')],
+                    [(0, '#2a2a6a'), (0.5, '#8a4a8a'), (0.85, '#f08a6a'), (1, '#ffd8a0')], 0, 112))
+    clouds(c, 181, 8, 100, '#ffa880', '#3a2a5a', cover=0.5, scale=16, stretch=4)
+    lx, ly = 72.0, 38.0
+    beam = np.abs(np.arctan2(Y - ly, X - lx) - 0.1) < 0.09 + 0.0 * X
+    c.light(beam * np.exp(-np.hypot(X - lx, Y - ly) / 160) * (X > lx), '#fff0c0', 0.6)
+    c.light(glow(lx, ly, 10, 2), '#fff0a0', 0.8)
+    sea = vgrad([(0, '#6a4a7a'), (1, '#1a2a4a')], 112, 180)
+    c.paint(edge(Y - 112.0), sea)
+    c.light((Y > 112) * smoothstep(0.6, 0.7, fbm(X / 10, Y / 1.0, 182, 3)), '#ffb080', 0.35)
+    # cliff with grass on top
+    cliff = (70 + (XS / 110) ** 3 * 110 + fbm1(XS / 8, 183, 4) * 6).astype(F32)
+    cliff = np.where(XS < 110, cliff, 200).astype(F32)
+    rock = ramp((X / 110) + (fbm(X / 4, Y / 8, 184, 4) - 0.5) * 0.6, [(0, '#5a4a5a'), (0.6, '#3a2a3a'), (1, '#2a1a2a')])
+    c.paint(below(cliff), rock)
+    c.paint(below(cliff) * (1 - edge(Y - cliff[None, :] - 3 - fbm(X / 3, Y, 185, 2) * 3)), '#4a7a3a')
+    tower_base = 64.0
+    t = np.clip((Y - ly) / (tower_base - ly), 0, 1)
+    half = 4 + t * 3
+    tower = smoothstep(0.5, -0.5, np.abs(X - lx) - half) * (Y > ly + 4) * (Y < tower_base + 4)
+    stripes = (np.floor((Y - ly) / 6) % 2 == 0)
+    c.paint(tower, np.where(stripes[..., None], col('#d83a3a'), col('#f4f0e8')) * (1.1 - 0.4 * ((X - lx + half) / (2 * half)))[..., None])
+    c.paint(poly(rect(lx - 5, ly - 2, lx + 5, ly + 4)), '#fff2b0')
+    c.paint(poly([(lx - 6, ly - 2), (lx + 6, ly - 2), (lx, ly - 9)]), '#2a2a3a')
+    c.paint(poly(rect(lx - 7, ly + 4, lx + 7, ly + 5.5)), '#2a2a3a')
+    c.paint(poly(rect(lx + 10, 58, lx + 22, 68)), '#f0e8e0')
+    c.paint(poly([(lx + 9, 58), (lx + 23, 58), (lx + 16, 52)]), '#8a3a3a')
+    c.paint(poly(rect(lx + 13, 61, lx + 16, 64)), '#ffd070')
+    # waves breaking at the foot of the cliff
+    foam = smoothstep(0.45, 0.6, fbm(X / 5, Y / 2, 186, 4)) * np.exp(-np.abs(X - (cliff_x := 112 - (Y - 112) * 0.2)) / 14) * (Y > 112)
+    c.paint(foam, '#f8f0f0', 0.9)
+    rs = rng(187)
+    for k in range(5):
+        bx, by = rs.uniform(130, 220), rs.uniform(30, 80)
+        c.paint(lines([[(bx - 3, by - 1), (bx, by + 1), (bx + 3, by - 1.2)]], 0.6), '#1a1a2a')
+    c.paint(poly([(170, 140), (196, 140), (192, 146), (174, 146)]), '#2a1a1a')
+    c.paint(poly([(182, 139), (182, 120), (194, 138)]), '#f0e0d0')
+    return c
+
+
+@scene(19)
+def patchwork_quilt():
+    """A quilt of patches, each with its own fabric, held by dashed stitching."""
+    rs = rng(191)
+    xs = [0, 34, 70, 98, 136, 168, 204, 240]
+    ys = [0, 30, 62, 88, 120, 150, 180]
+    c = Canvas('#f0e8d8')
+    fabrics = ['#d83a3a', '#2a5ab8', '#f0b030', '#3a9a5a', '#a04ab0', '#f07a2a', '#2ab0b0', '#e85a9a', '#8a5a2a', '#5a7a1a',
+               '#1a3a7a', '#c8a0e0', '#f8d870', '#a0d0f0']
+    k = 0
+    for j in range(len(ys) - 1):
+        for i in range(len(xs) - 1):
+            x0, x1 = xs[i] + (rs.uniform(-6, 6) if i else 0), xs[i + 1]
+            y0, y1 = ys[j], ys[j + 1]
+            a = col(fabrics[(i * 3 + j * 5) % len(fabrics)])
+            b = col(fabrics[(i * 7 + j * 2 + 4) % len(fabrics)])
+            kind = k % 7
+            k += 1
+            u, v = X - x0, Y - y0
+            if kind == 0:
+                pat = np.sin(u * 1.2 + v * 0.0) > 0
+            elif kind == 1:
+                pat = (np.hypot((u % 7) - 3.5, (v % 7) - 3.5) < 1.8)
+            elif kind == 2:
+                pat = ((np.floor(u / 5) + np.floor(v / 5)) % 2) == 0
+            elif kind == 3:
+                pat = np.abs(((u + np.abs((v % 8) - 4)) % 8) - 4) < 1.4
+            elif kind == 4:
+                pat = np.sin(u * 0.8 + v * 0.8) * np.sin(u * 0.8 - v * 0.8) > 0.3
+            elif kind == 5:
+                pat = (np.abs((u - (x1 - x0) / 2)) + np.abs(v - (y1 - y0) / 2)) % 10 < 4
+            else:
+                pat = np.hypot((u % 10) - 5, (v % 10) - 5) < 3.5 + np.sin(np.arctan2((v % 10) - 5, (u % 10) - 5) * 5) * 1.2
+            m = ((X >= x0) & (X < x1) & (Y >= y0) & (Y < y1)).astype(F32)
+            c.paint(m, a)
+            c.paint(m * pat, b)
+    # stitching and seams
+    seam = np.zeros((SH, SW), F32)
+    for y in ys[1:-1]:
+        seam = np.maximum(seam, (np.abs(Y - y) < 0.8).astype(F32))
+    c.paint(seam, '#3a2a2a', 0.5)
+    dash = ((X % 4) < 2)
+    for y in ys[1:-1]:
+        c.paint(((np.abs(Y - y - 2.2) < 0.35) & dash).astype(F32), '#fff8e0')
+    c.shade(0.85 + 0.3 * fbm(X / 15, Y / 15, 192, 3))
+    return c
+
+
+@scene(20)
+def jungle_waterfall():
+    c = Canvas(sky2([(0, '#5aa0e0'), (1, '#d0f0f0')], [(0, '#7ab8e8'), (1, '#f0f8e8')], 0, 40))
+    clouds(c, 201, 0, 35, '#ffffff', '#a0c0d0', cover=0.5, scale=10, stretch=3)
+    # cliffs either side of the fall
+    rock = ramp(fbm(X / 5, Y / 12, 202, 5), [(0, '#3a3a40'), (0.5, '#6a6a70'), (1, '#9a9090')])
+    left_edge = (95 + fbm1(Y[:, 0] / 10, 203, 4) * 10)[:, None]
+    right_edge = (150 + fbm1(Y[:, 0] / 10, 204, 4) * 10)[:, None]
+    top = 30 + fbm1(XS / 15, 205, 3) * 10
+    cl = below(top) * (1 - smoothstep(left_edge - 1, left_edge + 1, X) * smoothstep(right_edge + 1, right_edge - 1, X))
+    c.paint(cl, rock)
+    fall = below(top) * smoothstep(left_edge - 1, left_edge + 1, X) * smoothstep(right_edge + 1, right_edge - 1, X) * (Y < 140)
+    streaks = fbm(X / 1.5, Y / 40 - 0.0, 206, 3)
+    c.paint(fall, ramp(streaks + Y / 400, [(0, '#8ac8d8'), (0.5, '#e0f4f8'), (1, '#ffffff')]))
+    pool = below(np.full(SW, 138, F32))
+    c.paint(pool, ramp((Y - 138) / 42 + (fbm(X / 10, Y / 2, 207, 3) - 0.5) * 0.3, [(0, '#4ab0b0'), (1, '#1a5a6a')]))
+    mist = np.exp(-((X - 122) / 45) ** 2) * np.exp(-((Y - 140) / 14) ** 2)
+    c.paint(mist * (0.5 + 0.5 * fbm(X / 6, Y / 6, 208, 3)), '#ffffff', 0.8)
+    c.light((Y > 142) * smoothstep(0.6, 0.72, fbm(X / 8, Y / 1.2, 209, 3)), '#ffffff', 0.35)
+    # jungle: leafy masses on the cliffs and plants in front
+    rs = rng(210)
+    greens = ['#1a5a2a', '#2a7a2a', '#3a9a3a', '#5ab84a', '#2a6a4a']
+    for k in range(140):
+        side = rs.rand() < 0.5
+        x = rs.uniform(-10, 90) if side else rs.uniform(158, 250)
+        y = rs.uniform(20, 150)
+        if rs.rand() < 0.5:
+            c.dot(x, y, rs.uniform(3, 8), np.clip(col(greens[rs.randint(5)]) * rs.uniform(0.8, 1.2), 0, 255), ry=rs.uniform(2, 6))
+    for k in range(26):
+        x = rs.uniform(-5, 245)
+        if 100 < x < 145:
+            continue
+        base = 180
+        for f in range(5):
+            a = -math.pi / 2 + (f - 2) * 0.45 + rs.uniform(-0.2, 0.2)
+            c.paint(poly(frond(x, base, a, rs.uniform(18, 34), 0.5, 4.5, serrate=False)),
+                    np.clip(col(greens[rs.randint(5)]) * rs.uniform(0.7, 1.1), 0, 255))
+    for k in range(10):
+        c.dot(rs.uniform(0, 90), rs.uniform(60, 170), 2, ['#ff4a6a', '#ffd040', '#ff8a2a'][k % 3])
+    c.paint(poly([(200, 40), (205, 36), (212, 38), (209, 44), (202, 44)]), '#e83a2a')
+    c.paint(poly([(210, 38), (218, 40), (212, 42)]), '#ffd23a')
+    return c

@@ -1,0 +1,51 @@
+// Speed of the game's own work: creating the picture library (decoding its 50 pictures),
+// one run of the Load logic once the library exists, and one drop with its solved test.
+#include <Program.h>
+#include <frmImages.h>
+#include <frmLEVEL1.h>
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+void LibraryCreation(benchmark::State& state) {
+    // What the library's creation costs: its window, 50 boxes and 50 decoded pictures.
+    for (auto _ : state) {
+        rt::Form library(QStringLiteral(":/layouts/frmIMAGES.json"));
+        benchmark::DoNotOptimize(&library);
+    }
+}
+BENCHMARK(LibraryCreation)->Unit(benchmark::kMillisecond);
+
+void LoadLogic(benchmark::State& state) {
+    frmLEVEL1 form;
+    form.Form_Load(); // creates the library
+    for (auto _ : state)
+        form.Form_Load();
+}
+BENCHMARK(LoadLogic)->Unit(benchmark::kMicrosecond);
+
+void DropWithSolvedTest(benchmark::State& state) {
+    frmLEVEL1 form;
+    form.Form_Load();
+    // Exchanging boxes 0 and 1 back and forth: the solved test runs in full every time, and
+    // the board stays unsolved unless the deal was a single exchange away from solved.
+    for (auto _ : state)
+        form.Picture1_DragDrop(1, form.Picture1[0], 0, 0);
+}
+BENCHMARK(DropWithSolvedTest)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    rt::initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

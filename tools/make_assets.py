@@ -426,6 +426,20 @@ def voronoi(points):
     return d1, d2, who
 
 
+def wash(c, seed, amount, scale=45.0, where=None):
+    """Broad, gentle variations of light and tint, like uneven glazes of paint.
+
+    They make every part of a smooth sky, sea or field a little different in
+    colour from the parts beside it."""
+    for ch in range(3):
+        n = fbm(X / scale, Y / scale, seed * 7 + ch, 3)
+        f = 1 + amount * (n - 0.5) * 2.4
+        if where is not None:
+            f = 1 + (f - 1) * where
+        c.px[..., ch] *= f
+    np.clip(c.px, 0, 255, out=c.px)
+
+
 def rng(seed):
     return np.random.RandomState(seed)
 
@@ -689,6 +703,9 @@ def sunset_over_the_sea():
         c.paint(lines([[(bx - bs, by - bs * 0.5), (bx, by), (bx + bs, by - bs * 0.6)]], 0.7), '#2a1430')
     c.paint(poly([(52, 118), (78, 118), (74, 122), (56, 122)]), '#140b18')
     c.paint(poly([(64, 117), (64, 96), (76, 116)], [(63, 117), (63, 100), (55, 116)]), '#1d1020')
+    # a thin young moon high on the right
+    c.paint(disc(222, 16, 6) * (1 - disc(224.5, 14.5, 5.6)), '#fff4d8')
+    c.light(glow(221, 17, 12), '#ffd8c0', 0.2)
     return c
 
 
@@ -795,6 +812,17 @@ def palm_beach():
     palm(c, 200, 175, 120, -45, '#8a6a40', '#2f8a3a', rs)
     palm(c, 222, 178, 90, -20, '#7a5a34', '#3a9a40', rs)
     palm(c, 12, 160, 70, 18, '#8a6a40', '#2a7a34', rs)
+    # a beach umbrella and towel, with the shadow of the palms on the sand
+    c.paint(poly([(96, 150), (132, 146), (136, 166), (100, 170)]), '#e84a6a')
+    c.paint(poly([(96, 150), (132, 146), (133, 151), (97, 155)]) , '#ffffff', 0.8)
+    c.paint(poly([(100, 160), (134, 156), (135, 161), (101, 165)]), '#ffffff', 0.8)
+    c.paint(ellipse(150, 166, 24, 6), '#b08a50', 0.5)
+    c.paint(lines([[(150, 170), (146, 132)]], 1.0), '#f0f0f0')
+    umb = poly([(120, 138), (146, 124), (172, 130)]) + ellipse(146, 136, 26, 10) * (Y < 136)
+    c.paint(np.clip(umb, 0, 1), np.where((np.floor(np.arctan2(Y - 150, X - 146) * 9) % 2 == 0)[..., None], col('#f0c020'), col('#2a8ae0')))
+    c.paint(lines([[(60, 178), (30, 150)], [(20, 170), (50, 145)]], 0.6), '#a08050', 0.3)
+    c.dot(176, 170, 4, '#e83a3a', ry=3)
+    c.paint(poly([(172, 170), (180, 170), (178, 176), (174, 176)]), '#3a7ae0')
     return c
 
 
@@ -849,6 +877,27 @@ def city_at_night():
     c.paint(poly(rect(0, 140, 240, 141)), '#f0a040', 0.7)
     reflect(c, 145, 44, '#101838', wave=3.0, darken=0.7, ripple_scale=1.2)
     c.shade(1 - 0.3 * np.clip((Y - 145) / 35, 0, 1))
+    # a lit ferry on the river, a shooting star and thin clouds on the left
+    c.paint(poly([(30, 160), (96, 160), (90, 168), (36, 168)]), '#e8e8f0')
+    c.paint(poly(rect(40, 153, 84, 160)), '#d8d8e0')
+    c.paint(poly(rect(48, 148, 72, 153)), '#c8c8d0')
+    for k in range(9):
+        c.paint(poly(rect(42 + k * 4.6, 155, 44.5 + k * 4.6, 158)), '#ffd870')
+    c.paint(poly(rect(30, 164, 96, 165)), '#3a5ac0')
+    c.paint(poly([(30, 168), (96, 168), (92, 176), (34, 176)]), '#a0a0c0', 0.25)
+    c.paint(lines([[(20, 14), (62, 30)]], 0.6), '#ffffff', 0.8)
+    c.light(glow(62, 30, 2), '#ffffff', 0.8)
+    clouds(c, 45, 0, 40, '#6a70a8', '#1a1a40', cover=0.5, scale=8, stretch=5, alpha=0.7)
+    # an aeroplane with blinking lights, and the moon mirrored in the river
+    c.paint(lines([[(88, 22), (106, 19)]], 0.9), '#4a4a6a')
+    c.dot(88, 22, 1.2, '#ff4040')
+    c.dot(106, 19, 1.2, '#40ff60')
+    c.dot(97, 20.5, 1.0, '#ffffff')
+    c.light(np.exp(-((X - 185) / (3 + (Y - 145) * 0.3)) ** 2) * (Y > 146) * smoothstep(0.55, 0.7, fbm(X / 4, Y / 1.0, 46, 3)), '#f0f0d0', 0.7)
+    # the faint band of the Milky Way across the upper left
+    mw = np.exp(-(((Y - 30) + (X - 60) * 0.35) / 12) ** 2) * (1 - smoothstep(60, 130, Y))
+    c.light(mw * smoothstep(0.3, 0.8, fbm(X / 8, Y / 8, 47, 5)), '#8a80c0', 0.45)
+    stars(c, 48, 120, ymax=60, xmax=130, bright=0.8)
     return c
 
 
@@ -1126,6 +1175,14 @@ def balloons_at_dusk():
         c.paint(poly(rect(x, 150 - k, x + 5, 160 - k)), '#e8d8c0')
         c.paint(poly([(x - 1, 150 - k), (x + 2.5, 146 - k), (x + 6, 150 - k)]), '#a03a2a')
         c.dot(x + 2.5, 154 - k, 0.9, '#ffd870')
+    # a lake below the hills and the lights of a farm
+    c.paint(ellipse(160, 168, 44, 7), ramp((Y - 160) / 16, [(0, '#f0a890'), (1, '#8a6aa8')]))
+    c.paint(ellipse(160, 168, 44, 7) * (np.abs(((Y - 161) % 3) - 1.5) < 0.3), '#ffd8b0', 0.5)
+    c.paint(poly(rect(212, 160, 230, 170)), '#e8c8a0')
+    c.paint(poly([(210, 160), (232, 160), (221, 152)]), '#7a2a2a')
+    c.paint(poly(rect(216, 163, 219, 166)), '#ffe070')
+    c.paint(poly(rect(224, 163, 227, 166)), '#ffe070')
+    c.paint(lines([[(100, 182), (120, 172), (150, 176), (190, 170), (214, 170)]], 1.5), '#c8a878')
     return c
 
 
@@ -1167,6 +1224,24 @@ def fruit_bowl():
     sphere(c, 44, 136, 8, '#c8c040')
     c.paint(lines([[(44, 128), (46, 122)]], 1.0), '#4a3a1a')
     sphere(c, 200, 150, 11, '#f8e040', ry=8, spec=0.5)
+    # a framed landscape on the wall and a candle on a shelf
+    c.paint(poly(rect(182, 10, 234, 52)), '#c89a3a')
+    c.paint(poly(rect(186, 14, 230, 48)), vgrad([(0, '#6aa0d8'), (0.6, '#f0d8a0'), (1, '#5a8a3a')], 14, 48))
+    c.paint(poly([(186, 40), (200, 30), (214, 38), (230, 28), (230, 48), (186, 48)]), '#3a6a3a')
+    c.paint(poly(rect(176, 78, 238, 81)), '#5a3018')
+    c.paint(poly(rect(200, 62, 205, 78)), '#f4ecd8')
+    c.paint(ellipse(202.5, 58, 1.6, 3.5), '#ffd040')
+    c.light(glow(202.5, 58, 10), '#ffb040', 0.35)
+    # a wall clock and a lamp on the left
+    c.dot(30, 24, 14, '#3a2418')
+    c.dot(30, 24, 12, '#f4ead8')
+    for k in range(12):
+        a = k * math.pi / 6
+        c.dot(30 + math.cos(a) * 10, 24 + math.sin(a) * 10, 0.8, '#3a2418')
+    c.paint(lines([[(30, 24), (30, 16)], [(30, 24), (36, 27)]], 0.8), '#1a1010')
+    c.paint(poly(rect(24, 74, 32, 90)), '#b08a3a')
+    c.paint(poly([(18, 62), (38, 62), (34, 74), (22, 74)]), '#f0d8a0')
+    c.light(glow(28, 68, 24), '#ffc060', 0.35)
     return c
 
 
@@ -1232,6 +1307,19 @@ def desert_dunes():
         c.paint(lines([[(x - h / 7, y - h * 0.45), (x - h / 3.5, y - h * 0.5), (x - h / 3.5, y - h * 0.8)]], h / 14), '#3a7a3a')
         c.paint(lines([[(x + h / 7, y - h * 0.35), (x + h / 3.2, y - h * 0.4), (x + h / 3.2, y - h * 0.65)]], h / 14), '#3a7a3a')
         c.paint(lines([[(x + h / 30, y), (x + h / 30, y - h)]], h / 30), '#5aa05a')
+    # a pale daytime moon, circling birds, rocks and dry bushes
+    c.paint(disc(36, 22, 6), '#f0f4ff', 0.6)
+    for bx, by in ((80, 30), (96, 20), (108, 34)):
+        c.paint(lines([[(bx - 3, by - 1), (bx, by + 1), (bx + 3, by - 1)]], 0.5), '#3a2a2a')
+    for x, y, r in ((100, 172, 7), (112, 175, 5), (160, 170, 4)):
+        sphere(c, x, y, r, '#a86a4a', ry=r * 0.6, spec=0.1)
+    for x, y in ((140, 158), (70, 150), (226, 150)):
+        c.paint(lines([[(x, y), (x + dx, y - 6)] for dx in (-4, -2, 0, 2, 4)], 0.5), '#6a5a2a')
+    # an oasis at the lower left and high cirrus in the sky
+    c.paint(ellipse(38, 166, 26, 5), ramp((Y - 161) / 10, [(0, '#5ab0d8'), (1, '#2a70a8')]))
+    palm(c, 22, 166, 34, -6, '#7a5a34', '#3a8a3a', rng(147))
+    palm(c, 52, 168, 26, 6, '#7a5a34', '#4a9a3a', rng(148))
+    c.paint(ellipse(60, 12, 50, 2.5, -0.12, soft=2) + ellipse(30, 40, 40, 2, -0.08, soft=2), '#ffffff', 0.6)
     return c
 
 
@@ -1288,6 +1376,20 @@ def coral_reef():
         fish(c, 20 + k * 6 + (k % 2) * 3, 100 + (k % 3) * 5, 2.5, '#c0e0f0', '#80a0c0')
     for k in range(14):
         c.dot(150 + math.sin(k) * 4, 56 - k * 4, 0.8 + k * 0.08, '#e0f8ff', alpha=0.6)
+    # anemones, a starfish and texture on the rock
+    c.paint(below(rock) * smoothstep(0.55, 0.7, fbm(X / 3, Y / 3, 157, 4)), '#9a7a8a', 0.6)
+    for ax, ay, acol in ((22, 160, '#ff70a0'), (84, 150, '#a0ff70'), (50, 172, '#ffb040')):
+        c.paint(lines([[(ax, ay), (ax + math.cos(a) * 7, ay - abs(math.sin(a)) * 9)] for a in np.linspace(0.3, 2.8, 9)], 0.8), acol)
+        c.dot(ax, ay, 3, acol, ry=2)
+    c.paint(poly(star_points(104, 168, 6, 2.5)), '#ff5a3a')
+    # a sea turtle and a jellyfish
+    c.dot(160, 110, 9, '#6a8a3a', ry=6)
+    c.paint(ellipse(160, 110, 9, 6) * (np.abs(np.sin((X - 160) * 0.9) * np.sin((Y - 110) * 1.1)) > 0.5), '#3a5a2a', 0.7)
+    c.dot(171, 108, 3, '#8aa05a', ry=2.4)
+    for dx, dy in ((-6, -6), (4, -6), (-6, 6), (4, 6)):
+        c.dot(160 + dx, 110 + dy, 3.5, '#8aa05a', ry=1.6)
+    c.dot(220, 100, 7, '#f0a0e0', ry=5, alpha=0.7)
+    c.paint(lines([[(216 + k * 2, 102), (215 + k * 2 + math.sin(k) * 2, 118)] for k in range(5)], 0.4), '#f0c0f0')
     return c
 
 
@@ -1372,42 +1474,51 @@ def castle_on_the_hill():
 @scene(18)
 def lighthouse_at_dusk():
     c = Canvas(sky2([(0, '#1a1a4a'), (0.5, '#6a3a7a'), (0.85, '#e8705a'), (1, '#ffc080')],
-                    [(0, '#2a2a6a'), (0.5, '#8a4a8a'), (0.85, '#f08a6a'), (1, '#ffd8a0')], 0, 112))
-    clouds(c, 181, 8, 100, '#ffa880', '#3a2a5a', cover=0.5, scale=16, stretch=4)
-    lx, ly = 72.0, 38.0
-    beam = np.abs(np.arctan2(Y - ly, X - lx) - 0.1) < 0.09 + 0.0 * X
-    c.light(beam * np.exp(-np.hypot(X - lx, Y - ly) / 160) * (X > lx), '#fff0c0', 0.6)
-    c.light(glow(lx, ly, 10, 2), '#fff0a0', 0.8)
-    sea = vgrad([(0, '#6a4a7a'), (1, '#1a2a4a')], 112, 180)
+                    [(0, '#3a2a6a'), (0.5, '#9a4a8a'), (0.85, '#f08a6a'), (1, '#ffd8a0')], 0, 112))
+    c.light(glow(40, 104, 50, 1.4), '#ffa040', 0.5)
+    c.dot(40, 106, 9, '#fff0c0')
+    clouds(c, 181, 4, 100, '#ffa880', '#3a2a5a', cover=0.55, scale=16, stretch=4)
+    lx, ly = 184.0, 30.0
+    beam = np.abs(np.arctan2(Y - ly, X - lx) - math.pi + 0.12) < 0.08
+    c.light(beam * np.exp(-np.hypot(X - lx, Y - ly) / 150) * (X < lx), '#fff0c0', 0.7)
+    c.light(glow(lx, ly, 9, 2), '#fff0a0', 0.8)
+    sea = vgrad([(0, '#7a4a7a'), (1, '#1a2a4a')], 112, 180)
     c.paint(edge(Y - 112.0), sea)
-    c.light((Y > 112) * smoothstep(0.6, 0.7, fbm(X / 10, Y / 1.0, 182, 3)), '#ffb080', 0.35)
-    # cliff with grass on top
-    cliff = (70 + (XS / 110) ** 3 * 110 + fbm1(XS / 8, 183, 4) * 6).astype(F32)
-    cliff = np.where(XS < 110, cliff, 200).astype(F32)
-    rock = ramp((X / 110) + (fbm(X / 4, Y / 8, 184, 4) - 0.5) * 0.6, [(0, '#5a4a5a'), (0.6, '#3a2a3a'), (1, '#2a1a2a')])
+    c.light((Y > 112) * smoothstep(0.6, 0.7, fbm(X / 10, Y / 1.0, 182, 3)) * np.exp(-np.abs(X - 40) / 30), '#ffc080', 0.6)
+    c.light((Y > 112) * smoothstep(0.64, 0.7, fbm(X / 14, Y / 1.5, 188, 3)), '#c080a0', 0.3)
+    # the headland on the right
+    cliff = (150 - (XS - 120) * 1.7 + fbm1(XS / 8, 183, 4) * 8).astype(F32)
+    cliff = np.where(XS > 118, np.maximum(cliff, 76 + fbm1(XS / 6, 189, 3) * 4), 200).astype(F32)
+    rock = ramp((fbm(X / 4, Y / 8, 184, 4) - 0.5) * 0.8 + (Y - 70) / 140, [(0, '#6a4a5a'), (0.5, '#3a2a3a'), (1, '#1a1020')])
     c.paint(below(cliff), rock)
     c.paint(below(cliff) * (1 - edge(Y - cliff[None, :] - 3 - fbm(X / 3, Y, 185, 2) * 3)), '#4a7a3a')
-    tower_base = 64.0
-    t = np.clip((Y - ly) / (tower_base - ly), 0, 1)
-    half = 4 + t * 3
-    tower = smoothstep(0.5, -0.5, np.abs(X - lx) - half) * (Y > ly + 4) * (Y < tower_base + 4)
-    stripes = (np.floor((Y - ly) / 6) % 2 == 0)
-    c.paint(tower, np.where(stripes[..., None], col('#d83a3a'), col('#f4f0e8')) * (1.1 - 0.4 * ((X - lx + half) / (2 * half)))[..., None])
-    c.paint(poly(rect(lx - 5, ly - 2, lx + 5, ly + 4)), '#fff2b0')
-    c.paint(poly([(lx - 6, ly - 2), (lx + 6, ly - 2), (lx, ly - 9)]), '#2a2a3a')
-    c.paint(poly(rect(lx - 7, ly + 4, lx + 7, ly + 5.5)), '#2a2a3a')
-    c.paint(poly(rect(lx + 10, 58, lx + 22, 68)), '#f0e8e0')
-    c.paint(poly([(lx + 9, 58), (lx + 23, 58), (lx + 16, 52)]), '#8a3a3a')
-    c.paint(poly(rect(lx + 13, 61, lx + 16, 64)), '#ffd070')
-    # waves breaking at the foot of the cliff
-    foam = smoothstep(0.45, 0.6, fbm(X / 5, Y / 2, 186, 4)) * np.exp(-np.abs(X - (cliff_x := 112 - (Y - 112) * 0.2)) / 14) * (Y > 112)
-    c.paint(foam, '#f8f0f0', 0.9)
+    # the tower with red bands
+    t = np.clip((Y - ly) / 46, 0, 1)
+    half = 5 + t * 4
+    tower = smoothstep(0.5, -0.5, np.abs(X - lx) - half) * (Y > ly + 5) * (Y < 82)
+    stripes = (np.floor((Y - ly) / 8) % 2 == 0)
+    c.paint(tower, np.where(stripes[..., None], col('#d83a3a'), col('#f4f0e8')) * (1.15 - 0.45 * ((X - lx + half) / (2 * half)))[..., None])
+    c.paint(poly(rect(lx - 5, ly - 2, lx + 5, ly + 5)), '#fff2b0')
+    c.paint(lines([[(lx - 2, ly - 2), (lx - 2, ly + 5)], [(lx + 2, ly - 2), (lx + 2, ly + 5)]], 0.4), '#2a2a3a')
+    c.paint(poly([(lx - 7, ly - 2), (lx + 7, ly - 2), (lx, ly - 10)]), '#2a2a3a')
+    c.paint(poly(rect(lx - 8, ly + 5, lx + 8, ly + 7)), '#2a2a3a')
+    c.paint(poly(rect(200, 66, 220, 80)), '#f0e8e0')
+    c.paint(poly([(198, 66), (222, 66), (210, 57)]), '#8a3a3a')
+    c.paint(poly(rect(204, 70, 208, 74)), '#ffd070')
+    c.paint(poly(rect(212, 70, 216, 74)), '#ffd070')
+    # rocks and breaking waves at the foot of the cliff
     rs = rng(187)
+    for k in range(7):
+        rx, ry = 100 + k * 6 + rs.uniform(-3, 3), 156 + rs.uniform(-4, 20)
+        c.dot(rx, ry, rs.uniform(4, 8), '#2a1a2a', ry=rs.uniform(3, 5))
+    foam = smoothstep(0.45, 0.6, fbm(X / 5, Y / 2, 186, 4)) * np.exp(-np.abs(X - (160 - (Y - 112) * 0.6)) / 12) * (Y > 112)
+    c.paint(foam, '#f8f0f0', 0.9)
     for k in range(5):
-        bx, by = rs.uniform(130, 220), rs.uniform(30, 80)
+        bx, by = rs.uniform(70, 150), rs.uniform(20, 70)
         c.paint(lines([[(bx - 3, by - 1), (bx, by + 1), (bx + 3, by - 1.2)]], 0.6), '#1a1a2a')
-    c.paint(poly([(170, 140), (196, 140), (192, 146), (174, 146)]), '#2a1a1a')
-    c.paint(poly([(182, 139), (182, 120), (194, 138)]), '#f0e0d0')
+    c.paint(poly([(40, 150), (70, 150), (66, 156), (44, 156)]), '#2a1a1a')
+    c.paint(poly([(55, 149), (55, 126), (68, 148)]), '#f0e0d0')
+    c.paint(poly([(54, 149), (54, 131), (44, 148)]), '#e8c8b8')
     return c
 
 
@@ -1501,3 +1612,1416 @@ def jungle_waterfall():
     c.paint(poly([(200, 40), (205, 36), (212, 38), (209, 44), (202, 44)]), '#e83a2a')
     c.paint(poly([(210, 38), (218, 40), (212, 42)]), '#ffd23a')
     return c
+
+
+def foliage(c, region, seed, greens, scale=4.0, cover=0.5, light_from=(-1, -1)):
+    """Leafy masses: clumps from noise inside `region`, lit from the upper left."""
+    n = fbm(X / scale, Y / scale, seed, 5)
+    dens = smoothstep(1 - cover - 0.05, 1 - cover + 0.05, n * (0.6 + 0.4 * region)) * region
+    sh = fbm((X - light_from[0] * 1.2) / scale, (Y - light_from[1] * 1.2) / scale, seed, 5)
+    lit = np.clip((n - sh) * 8 + 0.5, 0, 1)
+    tone = fbm(X / (scale * 4), Y / (scale * 4), seed + 1, 3)
+    colr = ramp(tone * 0.6 + lit * 0.4, [(i / (len(greens) - 1), g) for i, g in enumerate(greens)])
+    c.paint(dens, colr)
+    return dens
+
+
+@scene(21)
+def spiral_galaxy():
+    neb = fbm(X / 50, Y / 50, 211, 5)
+    c = Canvas(ramp(neb * 1.3 - 0.25 + X / W * 0.2, [(0, '#020208'), (0.5, '#0a0a24'), (0.8, '#2a1040'), (1, '#5a2050')]))
+    stars(c, 212, 300, bright=0.9, tints=['#ffffff', '#ffd8b0', '#b0c8ff'])
+    cx, cy = 128.0, 92.0
+    tilt, squash = 0.5, 0.55
+    ca, sa = math.cos(tilt), math.sin(tilt)
+    u = ((X - cx) * ca + (Y - cy) * sa)
+    v = (-(X - cx) * sa + (Y - cy) * ca) / squash
+    r = np.hypot(u, v) + 1e-3
+    th = np.arctan2(v, u)
+    arms = np.cos(2 * (th - np.log(r) * 2.3)) * 0.5 + 0.5
+    arms = arms ** 2.5 * np.exp(-r / 70) * (0.6 + 0.6 * fbm(X / 6, Y / 6, 213, 4))
+    core = np.exp(-(r / 14) ** 1.4)
+    dust = smoothstep(0.55, 0.8, np.cos(2 * (th - np.log(r) * 2.3) + 0.9) * 0.5 + 0.5) * np.exp(-r / 60) * (r > 10)
+    c.light(arms, ramp(r / 90, [(0, '#ffe8c0'), (0.4, '#a0c0ff'), (1, '#6080ff')]), 1.1)
+    c.light(core, '#fff0d0', 1.4)
+    c.light(np.exp(-r / 45), '#ffc080', 0.25)
+    c.paint(dust * 0.6, '#1a0a10')
+    hii = smoothstep(0.8, 0.9, fbm(X / 3, Y / 3, 214, 3)) * arms * 2.5
+    c.light(np.clip(hii, 0, 1), '#ff60a0', 0.9)
+    # a small far galaxy and a bright foreground star
+    c.light(ellipse(206, 34, 11, 4, 0.6, soft=5), '#ffd0a0', 0.6)
+    c.light(glow(40, 150, 5, 1.2), '#c0d8ff', 0.9)
+    c.light(np.exp(-np.abs(Y - 150) * 2) * np.exp(-np.abs(X - 40) / 18), '#c0d8ff', 0.6)
+    c.light(np.exp(-np.abs(X - 40) * 2) * np.exp(-np.abs(Y - 150) / 18), '#c0d8ff', 0.6)
+    # a glowing nebula and a comet on the left
+    neb = fbm(X / 12, Y / 12, 215, 5) * np.exp(-(((X - 30) / 40) ** 2 + ((Y - 50) / 40) ** 2))
+    c.light(smoothstep(0.2, 0.6, neb), ramp(fbm(X / 20, Y / 20, 216, 3), [(0, '#ff4a8a'), (1, '#4ac0ff')]), 0.6)
+    c.light(np.exp(-np.abs((Y - 130) - (X - 30) * 0.5) * 1.5) * smoothstep(60, 30, X) * (X > 6), '#c0f0ff', 0.6)
+    c.light(glow(30, 130, 2.5), '#ffffff', 1.0)
+    # the edge of a nearby world at the lower right
+    sphere(c, 262, 210, 62, '#4a8ac8', light=(-0.7, -0.6), spec=0.2, ambient=0.02)
+    c.light(np.exp(-np.abs(np.hypot(X - 262, Y - 210) - 62) / 2.5), '#80c0ff', 0.5)
+    return c
+
+
+def house(c, x, y, w, h, wall, roof, lit='#ffd070', snow=None):
+    c.paint(poly(rect(x, y - h, x + w, y)), wall)
+    c.paint(poly([(x - 2, y - h), (x + w + 2, y - h), (x + w / 2, y - h - w * 0.55)]), roof)
+    if snow:
+        c.paint(poly([(x - 2, y - h), (x + w / 2, y - h - w * 0.55), (x + w + 2, y - h), (x + w / 2, y - h - w * 0.4)]), snow)
+    c.paint(poly(rect(x + w * 0.2, y - h * 0.7, x + w * 0.42, y - h * 0.4)), lit)
+    c.paint(poly(rect(x + w * 0.6, y - h * 0.7, x + w * 0.82, y - h * 0.4)), lit)
+    c.paint(poly(rect(x + w * 0.42, y - h * 0.35, x + w * 0.6, y)), '#4a2a1a')
+
+
+@scene(22)
+def winter_village():
+    c = Canvas(sky2([(0, '#0a1640'), (0.6, '#3a4a8a'), (1, '#c88aa0')], [(0, '#1a2a5a'), (0.6, '#5a5a9a'), (1, '#f0b0a0')], 0, 110))
+    stars(c, 221, 90, ymax=70)
+    sphere(c, 52, 30, 10, '#f8f4e8', spec=0, ambient=0.9)
+    c.light(glow(52, 30, 26), '#c0d0ff', 0.35)
+    mountains(c, 222, 105, 35, 40, '#8a9ac0', '#5a6a98', snow='#e8eef8', snow_line=0.6)
+    snow_hill = (140 - 22 * np.exp(-((XS - 150) / 70) ** 2) - fbm1(XS / 25, 223, 3) * 8).astype(F32)
+    c.paint(below(snow_hill), ramp((Y - 110) / 70 + fbm(X / 8, Y / 8, 224, 3) * 0.2, [(0, '#f0f4ff'), (0.6, '#b8c8e8'), (1, '#8a9ac8')]))
+    rs = rng(225)
+    houses = [(92, 128, 16, 11, '#c86a4a', '#5a2a2a'), (116, 124, 14, 10, '#e8c87a', '#3a3a5a'), (140, 122, 18, 12, '#8ab0d0', '#6a2a3a'),
+              (166, 126, 15, 10, '#d89a6a', '#3a2a4a'), (188, 131, 14, 10, '#c8d0a0', '#5a3a2a'), (70, 134, 13, 9, '#a0c0b0', '#4a2a2a')]
+    # the church
+    c.paint(poly(rect(204, 92, 214, 136)), '#e8e0d8')
+    c.paint(poly([(202, 92), (216, 92), (209, 70)]), '#4a3a5a')
+    c.paint(lines([[(209, 70), (209, 63)], [(206, 66), (212, 66)]], 0.6), '#e8d8a0')
+    c.paint(poly(rect(207, 100, 211, 106)), '#ffd070')
+    c.paint(poly(rect(214, 112, 232, 136)), '#e0d8d0')
+    c.paint(poly([(212, 112), (234, 112), (223, 104)]), '#4a3a5a')
+    for x, y, w, h, wall, roof in houses:
+        house(c, x, y, w, h, wall, roof, snow='#f8fbff')
+        c.light(glow(x + w / 2, y - h / 2, 12), '#ffb050', 0.18)
+        c.paint(poly(rect(x + w * 0.7, y - h - w * 0.5, x + w * 0.8, y - h - w * 0.2)), '#3a2a2a')
+        for k in range(4):
+            c.dot(x + w * 0.75 + k * 1.5, y - h - w * 0.6 - k * 3, 1.2 + k * 0.4, '#c8c8d8', alpha=0.5 - k * 0.1)
+    for k in range(28):
+        x = rs.uniform(-5, 245)
+        if 60 < x < 236 and rs.rand() < 0.6:
+            continue
+        h = rs.uniform(14, 30)
+        pine(c, x, 150 + rs.uniform(0, 28), h, h * 0.5, '#1a3a3a', tiers=4, snow='#f0f4ff')
+    # footpath lamps and falling snow
+    for k in range(3):
+        x = 100 + k * 34
+        c.paint(lines([[(x, 150 + k * 4), (x, 138 + k * 4)]], 0.7), '#2a2a3a')
+        c.dot(x, 138 + k * 4, 1.5, '#fff0b0')
+        c.light(glow(x, 138 + k * 4, 6), '#ffd080', 0.4)
+    for k in range(160):
+        c.dot(rs.uniform(0, 240), rs.uniform(0, 180), rs.uniform(0.3, 0.9), '#ffffff', alpha=rs.uniform(0.5, 0.9))
+    # moonlit clouds drifting on the right
+    clouds(c, 226, 0, 50, '#9aa8d8', '#2a3260', cover=0.5, scale=9, stretch=4, alpha=0.85, x_drift=40)
+    wash(c, 227, 0.3)
+    return c
+
+
+@scene(23)
+def lavender_rows():
+    c = Canvas(sky2([(0, '#4a70c8'), (0.6, '#e8a0b0'), (1, '#ffd8a0')], [(0, '#6a80d0'), (0.6, '#f0b8a0'), (1, '#ffe8b0')], 0, 84))
+    c.light(glow(168, 76, 30, 1.3), '#fff0c0', 0.7)
+    clouds(c, 231, 5, 70, '#fff0f0', '#a080b0', cover=0.45, scale=12, stretch=4)
+    c.paint(below(ridge_curve(232, 84, 10, 30, 3)), '#8a8ab0')
+    c.paint(below(np.full(SW, 86, F32)), '#8aa04a')
+    vx, vy = 150.0, 84.0
+    ang = np.arctan2(Y - vy, X - vx)
+    rows = np.sin(ang * 34)
+    depth = np.clip((Y - vy) / (H - vy), 0, 1)
+    lav = ramp(depth + (fbm(X / 3, Y / 2, 233, 3) - 0.5) * 0.3, [(0, '#8a6ac8'), (0.5, '#7a4ab8'), (1, '#5a2a98')])
+    flowers = smoothstep(-0.25, 0.15, rows) * (Y > vy + 0.5)
+    c.paint((Y > vy + 0.5).astype(F32), ramp(depth, [(0, '#7a9a4a'), (1, '#4a6a2a')]))
+    c.paint(flowers, lav)
+    c.light(flowers * smoothstep(0.6, 0.8, fbm(X / 1.5, Y / 1.5, 234, 2)) * depth, '#d0b0ff', 0.4)
+    # a farmhouse among trees and a lone tree on the right
+    house(c, 48, 88, 20, 10, '#f0e0c0', '#c05a3a')
+    rs = rng(235)
+    for k in range(6):
+        leafy_tree(c, rs, 30 + k * 9 + rs.uniform(-2, 2), 88, rs.uniform(10, 16), rs.uniform(4, 6), ['#3a5a2a', '#4a6a32', '#2a4a22'])
+    leafy_tree(c, rs, 214, 92, 30, 12, ['#3a5a2a', '#4a6a32', '#2a4a22', '#5a7a3a'], blobs=26)
+    # sunflowers at the left edge in front
+    for k in range(7):
+        x, y = 6 + k * 8 + rs.uniform(-2, 2), 140 + (k % 3) * 9
+        c.paint(lines([[(x, y), (x + 1, 182)]], 1.0), '#3a6a2a')
+        for p in range(12):
+            a = p * math.pi / 6
+            c.dot(x + math.cos(a) * 4, y + math.sin(a) * 4, 2.2, '#ffc820', ry=1.6)
+        c.dot(x, y, 2.6, '#5a3a1a')
+    # a hot-air balloon and swallows in the evening sky
+    c.dot(30, 22, 8, '#e83a5a', ry=9)
+    c.paint(ellipse(30, 22, 8, 9) * (np.abs(X - 30) < 2.5), '#ffd23a')
+    c.paint(poly(rect(27.5, 34, 32.5, 37)), '#6a3a1a')
+    c.paint(lines([[(24, 28), (28, 34)], [(36, 28), (32, 34)]], 0.3), '#3a2a1a')
+    for bx, by in ((84, 18), (96, 26), (106, 14)):
+        c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.6), '#3a2a4a')
+    clouds(c, 236, 10, 50, '#fff0e0', '#c090a0', cover=0.45, scale=8, stretch=4, x_drift=70)
+    return c
+
+
+@scene(24)
+def harbour_town():
+    c = Canvas(sky2([(0, '#3a8ae0'), (1, '#c8e8f8')], [(0, '#5aa0e8'), (1, '#f8f0d8')], 0, 60))
+    clouds(c, 241, 2, 45, '#ffffff', '#a8c0d8', cover=0.5, scale=10, stretch=3)
+    hill = (60 + XS * 0.12 + fbm1(XS / 20, 242, 3) * 10).astype(F32)
+    c.paint(below(hill), ramp((Y - 50) / 60, [(0, '#5a9a4a'), (1, '#3a7a3a')]))
+    rs = rng(243)
+    colours = ['#f0c040', '#e86a4a', '#f0a0a0', '#f8e8c0', '#a0c8e0', '#e88a2a', '#c8e0a0', '#d85a7a']
+    for row in range(4):
+        y = 80 + row * 12
+        x = -4 + row * 5
+        while x < 244:
+            w = rs.uniform(10, 16)
+            h = rs.uniform(12, 18)
+            wall = colours[rs.randint(len(colours))]
+            c.paint(poly(rect(x, y - h, x + w, y + 4)), wall)
+            c.paint(poly(rect(x, y - h, x + w, y - h + 2)), '#b04a2a')
+            for wx in (x + 2, x + w - 5):
+                c.paint(poly(rect(wx, y - h + 5, wx + 2.5, y - h + 9)), '#2a4a6a')
+            x += w
+    c.paint(below(np.full(SW, 126, F32)), ramp((Y - 126) / 54, [(0, '#2a7ab0'), (1, '#0a3a6a')]))
+    c.light((Y > 126) * smoothstep(0.6, 0.7, fbm(X / 12, Y / 1.2, 244, 3)), '#ffffff', 0.4)
+    c.paint(poly(rect(0, 124, 240, 128)), '#a89878')
+    boats = [(30, 150, 26, '#e83a3a', '#f8f0e0'), (100, 162, 30, '#f8f8f8', '#f0c030'), (170, 146, 22, '#2a5ab8', '#e86a2a'), (212, 166, 24, '#f0c030', '#f8f8f8')]
+    for x, y, L, hull, sail in boats:
+        c.paint(poly([(x - L / 2, y), (x + L / 2, y), (x + L / 2 - 4, y + 6), (x - L / 2 + 4, y + 6)]), hull)
+        c.paint(lines([[(x, y), (x, y - L * 1.1)]], 0.8), '#4a3a2a')
+        c.paint(poly([(x + 1, y - 2), (x + 1, y - L * 1.05), (x + L * 0.45, y - 2)]), sail)
+        c.paint(poly([(x - 1, y - 3), (x - 1, y - L * 0.8), (x - L * 0.3, y - 3)]), sail)
+        c.paint(poly([(x - L / 2, y + 7), (x + L / 2, y + 7), (x + L / 2 - 4, y + 12), (x - L / 2 + 4, y + 12)]), hull, 0.35)
+    for k in range(3):
+        c.paint(lines([[(60 + k * 40, 30 + k * 6), (64 + k * 40, 33 + k * 6), (68 + k * 40, 30 + k * 6)]], 0.6), '#ffffff')
+    # the sun and gulls above the town
+    c.light(glow(24, 18, 24, 1.4), '#fff8d0', 0.7)
+    c.dot(24, 18, 7, '#fffbe0')
+    for bx, by in ((90, 20), (104, 30), (180, 16)):
+        c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.6), '#2a2a3a')
+    return c
+
+
+@scene(25)
+def burning_ship():
+    it, zf = escape_time(-1.7615, -0.028, 0.085, 400, ship=True)
+    inside = np.isnan(it)
+    t = np.where(inside, 0, np.log(np.nan_to_num(it) + 1) * 1.3 + X / W * 0.25)
+    c = Canvas(ramp(t % 1.0, [(0, '#1a0500'), (0.25, '#8a1a00'), (0.5, '#f07a10'), (0.7, '#ffe890'), (0.85, '#f0a020'), (1, '#1a0500')]))
+    c.paint(inside.astype(F32), ramp(Y / H, [(0, '#08001a'), (1, '#200010')]))
+    return c
+
+
+@scene(26)
+def red_canyon():
+    c = Canvas(sky2([(0, '#2a60c0'), (1, '#a8d0f0')], [(0, '#4a80d0'), (1, '#f0e0c8')], 0, 60))
+    clouds(c, 261, 0, 50, '#ffffff', '#b0a0b8', cover=0.5, scale=12, stretch=3.5)
+    strata = lambda yy, seed: ramp((np.sin(yy * 0.9) * 0.3 + fbm(X / 40, yy / 3, seed, 4)) % 1.0,
+                                  [(0, '#c8603a'), (0.25, '#e8905a'), (0.45, '#a8402a'), (0.65, '#f0b080'), (0.85, '#8a3a2a'), (1, '#c8603a')])
+    # far plateau
+    far = (58 + np.where(np.abs(XS - 160) < 40, -14, 0) + fbm1(XS / 6, 262, 3) * 4).astype(F32)
+    c.paint(below(far), strata(Y, 263) * 0.8 + col('#a0a0c0') * 0.2)
+    # left and right walls of the canyon
+    lw = (30 + XS * 0.9 + fbm1(XS / 12, 264, 4) * 12).astype(F32)
+    lwall = edge(((100 - X * 0.55) + fbm(Y / 10, X / 10, 265, 3) * 12) - 0) * (Y > 40)
+    wall_l = np.clip((X - (70 + (Y - 60) * 0.25 + fbm(Y / 8, np.zeros_like(Y), 266, 4) * 14)) * -SS, 0, 1) * (Y > 46 + X * 0.05)
+    wall_r = np.clip((X - (165 - (Y - 60) * 0.3 + fbm(Y / 8, np.ones_like(Y), 267, 4) * 14)) * SS, 0, 1) * (Y > 40 - (X - 165) * 0.05)
+    shade_l = 0.75 + 0.35 * fbm(X / 3, Y / 8, 268, 3)
+    c.paint(wall_r, strata(Y + 3, 269) * (0.6 + 0.3 * fbm(X / 3, Y / 8, 270, 3))[..., None])
+    river_y = 150 + 0 * X
+    floor = (Y > 110)
+    c.paint(floor * (1 - wall_l) * (1 - wall_r), ramp((Y - 110) / 70, [(0, '#c8804a'), (1, '#a8603a')]))
+    rv = np.abs(X - (120 + 25 * np.sin(Y / 14) * (Y - 100) / 80)) < (Y - 100) * 0.22
+    c.paint((rv & (Y > 104)).astype(F32), ramp((Y - 100) / 80, [(0, '#5ab0d0'), (1, '#2a7aa8')]))
+    c.light(((rv & (Y > 104)) * smoothstep(0.6, 0.7, fbm(X / 3, Y, 271, 2))).astype(F32), '#ffffff', 0.4)
+    c.paint(wall_l, strata(Y, 272) * shade_l[..., None])
+    rs = rng(273)
+    for k in range(18):
+        x = rs.uniform(0, 240)
+        y = rs.uniform(112, 178)
+        c.dot(x, y, rs.uniform(1.5, 3.5), ['#5a7a3a', '#6a8a4a', '#4a6a3a'][k % 3], ry=rs.uniform(1, 2.5))
+    for k in range(3):
+        bx, by = 140 + k * 12, 24 + k * 4
+        c.paint(lines([[(bx - 3, by), (bx, by + 1.5), (bx + 3, by)]], 0.6), '#2a2a2a')
+    return c
+
+
+@scene(27)
+def colour_swirl():
+    u, v = X / 60, Y / 60
+    q1 = fbm(u, v, 271, 4)
+    q2 = fbm(u + 5.2, v + 1.3, 272, 4)
+    r1 = fbm(u + 4 * q1 + 1.7, v + 4 * q2 + 9.2, 273, 5)
+    r2 = fbm(u + 4 * q1 + 8.3, v + 4 * q2 + 2.8, 274, 5)
+    f = fbm(u + 4 * r1, v + 4 * r2, 275, 5)
+    colr = ramp(f * 1.6 - 0.3, [(0, '#0a1a5a'), (0.2, '#1a6ac8'), (0.4, '#f8f0e0'), (0.55, '#f8b020'), (0.7, '#e83a3a'), (0.85, '#6a1a7a'), (1, '#0a1a5a')])
+    colr = colr * (0.75 + 0.5 * r1)[..., None] + ramp(q2, [(0, '#000000'), (1, '#208060')]) * 0.25
+    c = Canvas(np.clip(colr, 0, 255))
+    strokes = np.sin((f * 40 + r2 * 10)) * 0.5 + 0.5
+    c.shade(0.9 + 0.15 * strokes)
+    return c
+
+
+@scene(28)
+def patchwork_farmland():
+    c = Canvas(sky2([(0, '#4a80d0'), (1, '#d8ecf8')], [(0, '#6a98d8'), (1, '#f8f0d8')], 0, 50))
+    clouds(c, 286, 0, 48, '#ffffff', '#a0b0c8', cover=0.55, scale=10, stretch=3)
+    c.paint(below(ridge_curve(281, 50, 10, 30, 3)), '#8aa0c0')
+    rs = rng(282)
+    pts = []
+    for k in range(90):
+        y = 44 + (rs.rand() ** 1.6) * 150
+        pts.append((rs.uniform(-20, 260), y))
+    d1, d2, who = voronoi([(x, y) for x, y in pts])
+    crops = ['#8ac83a', '#d8c850', '#5aa03a', '#c8a040', '#3a8a3a', '#e8d870', '#a0b840', '#8a6a3a', '#6ab84a', '#e8b830']
+    base = np.array([col(crops[rs.randint(len(crops))]) * rs.uniform(0.85, 1.1) for _ in pts])
+    ang = rs.uniform(0, math.pi, len(pts))
+    a = ang[who]
+    depth = np.clip((Y - 44) / 136, 0.05, 1)
+    rows = np.sin((X * np.cos(a) + Y * np.sin(a) * 3) / (0.5 + depth * 1.5))
+    colr = base[who] * (0.9 + 0.12 * rows)[..., None]
+    hills = 1.0 - 0.25 * smoothstep(0.3, 0.7, fbm(X / 60, Y / 20, 283, 3))
+    land = (Y > 50 + fbm(X / 20, np.zeros_like(X), 284, 2) * 6).astype(F32)
+    c.paint(land, np.clip(colr * hills[..., None], 0, 255))
+    hedge = smoothstep(0.5 + depth * 1.5, 0.2, d2 - d1) * land
+    c.paint(hedge, '#2a4a1a')
+    for k in range(220):
+        i = rs.randint(len(pts))
+        x, y = pts[i][0] + rs.uniform(-30, 30), pts[i][1] + rs.uniform(-14, 14)
+        if y < 52:
+            continue
+        dd = (y - 44) / 136
+        c.dot(x, y, 0.8 + dd * 3.2, '#2a5a22' if k % 2 else '#3a6a2a')
+    # farmhouse and red barn, a road
+    road = smoothstep(1, -1, np.abs(X - (60 + (Y - 60) * 1.1 + 10 * np.sin(Y / 12))) - (Y - 50) * 0.06) * (Y > 60)
+    c.paint(road, '#c8b898')
+    c.paint(poly(rect(150, 100, 172, 114)), '#c83a2a')
+    c.paint(poly([(148, 100), (174, 100), (161, 90)]), '#5a2a2a')
+    c.paint(poly(rect(176, 104, 190, 114)), '#f0e8d8')
+    c.paint(poly([(174, 104), (192, 104), (183, 97)]), '#4a4a5a')
+    c.paint(poly(rect(159, 106, 163, 114)), '#3a1a10')
+    return c
+
+
+@scene(29)
+def volcano_night():
+    c = Canvas(sky2([(0, '#0a0410'), (0.6, '#3a0a1a'), (1, '#8a2a1a')], [(0, '#100818'), (0.6, '#2a0a2a'), (1, '#6a1a2a')], 0, 150))
+    stars(c, 291, 80, ymax=80, bright=0.7)
+    # ash plume, lit from below
+    plume_x = 118 + (60 - Y) * 0.6
+    spread = 8 + (70 - Y) * 0.6
+    plume = np.exp(-((X - plume_x) / np.maximum(spread, 4)) ** 2) * (Y < 72) * smoothstep(-10, 20, Y)
+    ash = fbm(X / 14, Y / 10, 292, 5)
+    dens = smoothstep(0.35, 0.6, ash * (0.4 + plume))
+    c.paint(dens, ramp(Y / 70 + (ash - 0.5), [(0, '#2a2028'), (0.6, '#5a3030'), (1, '#c05a2a')]))
+    # the cone
+    cone = (180 - (180 - 62) * np.clip(1 - np.abs(XS - 120) / 150, 0, 1) ** 1.7 - fbm1(XS / 10, 293, 4) * 6).astype(F32)
+    cone = np.maximum(cone, 66).astype(F32)
+    c.paint(below(cone), ramp((Y - 60) / 120 + fbm(X / 5, Y / 5, 294, 4) * 0.3, [(0, '#3a2a2a'), (1, '#140a0a')]))
+    # lava rivers
+    rs = rng(295)
+    for k in range(6):
+        x = 120 + rs.uniform(-6, 6)
+        y = 66.0
+        pts = [(x, y)]
+        dx = rs.uniform(-1.2, 1.2)
+        while y < 182:
+            y += 3
+            x += dx * 3 + rs.uniform(-1.5, 1.5)
+            dx += rs.uniform(-0.15, 0.15)
+            pts.append((x, y))
+        c.paint(lines([pts], 3.0), '#a01a0a')
+        c.paint(lines([pts], 1.4), '#ff8a1a')
+        c.paint(lines([pts], 0.5), '#ffe060')
+    c.light(glow(120, 62, 16), '#ff6a1a', 0.9)
+    for k in range(60):
+        a = rs.uniform(-math.pi * 0.9, -math.pi * 0.1)
+        d = rs.uniform(4, 45)
+        x, y = 120 + math.cos(a) * d, 62 + math.sin(a) * d * 1.2
+        c.dot(x, y, rs.uniform(0.5, 1.6), ['#ffe060', '#ff8a1a', '#ff4a1a'][k % 3])
+    # lake in front reflecting the fire
+    reflect(c, 160, 296, '#1a0a10', wave=2.5, darken=0.75, ripple_scale=1.5)
+    # the moon low on the left behind thin ash
+    sphere(c, 34, 26, 9, '#f0d8c0', light=(-0.3, -0.2), spec=0, ambient=0.3)
+    c.light(glow(34, 26, 20), '#c07050', 0.3)
+    clouds(c, 297, 30, 60, '#6a3a3a', '#2a1418', cover=0.45, scale=8, stretch=4, alpha=0.7)
+    # far hills lit red by the eruption on the left, and ash drifting to the right
+    c.paint(below(ridge_curve(298, 120, 26, 18, 4)) * (1 - below(cone)) * smoothstep(70, 40, X), '#4a1a1a')
+    c.paint(smoothstep(0.45, 0.65, fbm(X / 12, Y / 6, 299, 4)) * smoothstep(150, 200, X) * (Y < 80) * (Y > 20), '#3a2a2a', 0.8)
+    return c
+
+
+@scene(30)
+def blossom_and_peak():
+    c = Canvas(sky2([(0, '#5a8ad8'), (1, '#f0e0e8')], [(0, '#8ab0e0'), (1, '#fff0e0')], 0, 118))
+    c.light(glow(196, 26, 26), '#ffffff', 0.45)
+    clouds(c, 301, 10, 95, '#ffffff', '#b8a8d0', cover=0.42, scale=10, stretch=6, alpha=0.85)
+    cone = (118 - 82 * np.exp(-((XS - 110) / 62) ** 2)).astype(F32)
+    cone = np.maximum(cone, 40 + 0.5 * np.abs(XS - 110) ** 0.5).astype(F32)
+    m = below(cone)
+    side = np.clip((X - 110) / 70, -1, 1)
+    c.paint(m, ramp(0.5 + side * 0.5 + (Y - 40) / 200, [(0, '#7a8ac8'), (1, '#3a4a7a')]))
+    snowline = 66 + 5 * np.sin(X / 3.5) + (fbm(X / 4, Y / 4, 302, 3) - 0.5) * 10
+    c.paint(m * smoothstep(snowline + 1, snowline - 1, Y), ramp(0.5 + side * 0.5, [(0, '#ffffff'), (1, '#b8c4e0')]))
+    c.paint(m * smoothstep(snowline + 1, snowline - 1, Y) * (np.abs(((X - 110) * 0.5 + (Y - 40)) % 9 - 4.5) < 0.5) * (X > 112), '#98a4c8', 0.6)
+    foliage(c, below(ridge_curve(303, 122, 14, 22, 4)), 306, ['#2a4a3a', '#3a6a4a', '#5a8a5a'], scale=3, cover=0.7)
+    c.paint(below(np.full(SW, 122, F32)), '#8ab0c8')
+    reflect(c, 122, 304, '#8ab0d8', wave=1.0, darken=0.85)
+    c.light((Y > 122) * smoothstep(0.62, 0.72, fbm(X / 10, Y / 0.8, 307, 3)), '#ffffff', 0.3)
+    # a pagoda on the shore and a boat
+    px = 196
+    for k in range(5):
+        w = 28 - k * 5
+        y = 122 - k * 9
+        c.paint(poly(rect(px - w / 2 + 3, y - 6, px + w / 2 - 3, y)), '#a02a2a')
+        c.paint(poly([(px - w / 2 - 4, y - 5), (px + w / 2 + 4, y - 5), (px + w / 2 - 1, y - 10), (px - w / 2 + 1, y - 10)]), '#2a2a3a')
+    c.paint(lines([[(px, 77), (px, 66)]], 0.8), '#2a2a3a')
+    c.paint(poly([(120, 150), (146, 150), (142, 154), (124, 154)]), '#5a3a2a')
+    c.paint(poly([(130, 149), (130, 138), (140, 149)]), '#f0e8d8')
+    # cherry branches across the top left corner and falling petals
+    rs = rng(305)
+    branches = [[(0, 6), (30, 18), (60, 22), (92, 16), (126, 22)], [(30, 18), (42, 38), (46, 58)], [(60, 22), (78, 40)],
+                [(0, 70), (18, 66), (28, 78)], [(92, 16), (104, 4)]]
+    c.paint(lines(branches, 2.2), '#3a2020')
+    for br in branches:
+        for (x0, y0), (x1, y1) in zip(br, br[1:]):
+            for k in range(16):
+                t = rs.rand()
+                x, y = x0 + (x1 - x0) * t + rs.uniform(-7, 7), y0 + (y1 - y0) * t + rs.uniform(-6, 6)
+                c.dot(x, y, rs.uniform(2, 3.6), ['#ffc0d8', '#ff9ac0', '#fff0f4', '#f080a8'][rs.randint(4)])
+    for k in range(70):
+        c.dot(rs.uniform(0, 240), rs.uniform(0, 180), rs.uniform(0.6, 1.2), '#ff9ac0', ry=0.7)
+    return c
+
+
+@scene(31)
+def moire_rings():
+    """Two sets of rings laid over each other, coloured by direction."""
+    r1 = np.hypot(X - 70, Y - 60)
+    r2 = np.hypot(X - 170, Y - 125)
+    a1 = np.arctan2(Y - 60, X - 70)
+    f = np.sin(r1 * 0.9) + np.sin(r2 * 0.9)
+    hue = (a1 / (2 * math.pi) + r2 / 300) % 1.0
+    bright = smoothstep(-0.4, 0.4, f)
+    colr = hsv(hue, 0.85, 0.35 + 0.65 * bright)
+    colr = colr * (1 - np.exp(-r1 / 8))[..., None] + col('#ffffff') * np.exp(-r1 / 8)[..., None]
+    return Canvas(np.clip(colr, 0, 255))
+
+
+@scene(32)
+def marbled_paper():
+    u, v = X / W, Y / H
+    warp = fbm(X / 40, Y / 40, 321, 4)
+    y2 = v + 0.12 * np.sin(u * 9 + warp * 6) + 0.06 * np.sin(u * 23 + v * 5)
+    y2 = y2 + 0.05 * np.sin(y2 * 50 + u * 8) * smoothstep(0.2, 0.5, warp)
+    comb = np.sin(y2 * 70 + np.sin(u * 30) * 2)
+    bands = ramp((y2 * 2.4 + warp * 0.6) % 1.0, [(0, '#1a3a7a'), (0.18, '#e8c060'), (0.32, '#c83a3a'), (0.5, '#f4ecd8'),
+                                                 (0.66, '#2a8a8a'), (0.82, '#8a2a6a'), (1, '#1a3a7a')])
+    colr = bands * (0.85 + 0.15 * comb)[..., None]
+    c = Canvas(np.clip(colr, 0, 255))
+    veins = np.abs(np.sin((y2 * 14 + warp * 3) * math.pi)) < 0.05
+    c.paint(veins.astype(F32) * 0.7, '#1a1020')
+    return c
+
+
+@scene(33)
+def windmill_tulips():
+    c = Canvas(sky2([(0, '#3a7ad0'), (1, '#d0e8f8')], [(0, '#5a90d8'), (1, '#f0f0e0')], 0, 92))
+    clouds(c, 331, 0, 80, '#ffffff', '#98aac8', cover=0.55, scale=14, stretch=2.5)
+    c.paint(below(np.full(SW, 92, F32)), '#6a9a4a')
+    vx, vy = 60.0, 92.0
+    ang = np.arctan2(Y - vy, X - vx)
+    stripe = np.floor((ang % math.pi) / math.pi * 18).astype(np.int32)
+    colours = np.array([col(s) for s in ['#e83a3a', '#ffd23a', '#f07ab0', '#ff8a2a', '#ffffff', '#b03a8a', '#e83a3a', '#ffd23a', '#7a5ae0']])
+    field = colours[stripe % len(colours)]
+    depth = np.clip((Y - vy) / (H - vy), 0, 1)
+    tex = fbm(X / (1 + depth * 3), Y / (1 + depth * 2), 332, 3)
+    gaps = np.abs(np.sin((ang % math.pi) / math.pi * 18 * math.pi)) < 0.25
+    field = np.where(gaps[..., None], col('#4a7a2a'), field * (0.75 + 0.4 * tex)[..., None])
+    c.paint((Y > vy).astype(F32), field)
+    # canal and windmill
+    canal = (np.abs(X - (200 - (Y - 92) * 0.8)) < 2 + (Y - 92) * 0.25) & (Y > 92)
+    c.paint(canal.astype(F32), ramp((Y - 92) / 88, [(0, '#8ab8e0'), (1, '#3a7ab8')]))
+    mx, my = 150.0, 58.0
+    c.paint(poly([(mx - 9, 94), (mx + 9, 94), (mx + 5, my), (mx - 5, my)]), ramp((X - mx + 9) / 18, [(0, '#8a5a3a'), (1, '#4a2a1a')]))
+    c.paint(poly([(mx - 7, my + 1), (mx + 7, my + 1), (mx, my - 9)]), '#3a2a2a')
+    c.paint(poly(rect(mx - 2, 84, mx + 2, 94)), '#2a1a10')
+    for k in range(4):
+        a = k * math.pi / 2 + 0.35
+        dx, dy = math.cos(a), math.sin(a)
+        px, py = -dy, dx
+        pts = [(mx + dx * 3 + px * 1, my - 2 + dy * 3 + py * 1), (mx + dx * 34 + px * 1, my - 2 + dy * 34 + py * 1),
+               (mx + dx * 34 + px * 7, my - 2 + dy * 34 + py * 7), (mx + dx * 8 + px * 7, my - 2 + dy * 8 + py * 7)]
+        c.paint(poly(pts), '#f4ecd8')
+        c.paint(lines([[(mx, my - 2), (mx + dx * 35, my - 2 + dy * 35)]], 1.0), '#5a3a2a')
+    c.dot(mx, my - 2, 1.8, '#2a1a10')
+    rs = rng(333)
+    for k in range(4):
+        leafy_tree(c, rs, 10 + k * 12, 94, rs.uniform(14, 20), 6, ['#2a5a2a', '#3a6a2a'])
+    return c
+
+
+@scene(34)
+def moonlit_lake():
+    c = Canvas(sky2([(0, '#040818'), (0.6, '#10204a'), (1, '#2a3a6a')], [(0, '#060a20'), (0.6, '#182a5a'), (1, '#4a4a7a')], 0, 112))
+    stars(c, 341, 160, ymax=110)
+    mx, my = 160.0, 44.0
+    c.light(glow(mx, my, 40, 1.2), '#6a8ad0', 0.5)
+    sphere(c, mx, my, 14, '#fffae8', spec=0, ambient=0.95)
+    for (x, y, r) in ((mx - 4, my - 3, 3), (mx + 5, my + 4, 2.5), (mx + 2, my - 7, 1.6)):
+        c.dot(x, y, r, '#e0d8c0', alpha=0.7)
+    clouds(c, 342, 20, 90, '#8aa0d0', '#1a2444', cover=0.42, scale=12, stretch=5, alpha=0.9)
+    c.paint(below(ridge_curve(343, 112, 40, 40, 5, sharp=True)), '#1a2440')
+    c.paint(below(ridge_curve(344, 116, 18, 20, 4)), '#0e1628')
+    rs = rng(345)
+    for k in range(45):
+        x = rs.uniform(-5, 245)
+        h = rs.uniform(8, 20)
+        pine(c, x, 118, h, h * 0.4, '#050a14', tiers=5)
+    reflect(c, 118, 346, '#0a1430', wave=2.0, darken=0.8)
+    path = np.exp(-((X - mx) / (4 + (Y - 118) * 0.4)) ** 2) * (Y > 118)
+    c.light(path * smoothstep(0.5, 0.7, fbm(X / 5, Y / 1.0, 347, 3)), '#fff0c0', 0.8)
+    c.paint(poly([(20, 180), (10, 150), (60, 140), (100, 165), (110, 180)]), '#080c14')
+    c.paint(poly([(64, 150), (90, 150), (86, 154), (68, 154)]), '#2a1a10')
+    c.paint(lines([[(70, 150), (80, 142)]], 0.5), '#2a1a10')
+    # a cabin with lit windows on the far shore, mirrored in the lake
+    c.paint(poly(rect(200, 108, 216, 118)), '#2a1a14')
+    c.paint(poly([(198, 108), (218, 108), (208, 100)]), '#1a1010')
+    c.paint(poly(rect(203, 111, 207, 114)), '#ffc860')
+    c.paint(poly(rect(210, 111, 214, 114)), '#ffc860')
+    c.light(glow(208, 112, 12), '#ffa040', 0.35)
+    c.light(np.exp(-((X - 208) / 4) ** 2) * (Y > 119) * (Y < 150) * smoothstep(0.5, 0.65, fbm(X / 3, Y / 0.8, 348, 3)), '#ffc060', 0.7)
+    # a jetty with a lantern on the left
+    c.paint(poly(rect(0, 124, 46, 127)), '#2a1a10')
+    for x in (6, 18, 30, 42):
+        c.paint(poly(rect(x, 127, x + 1.5, 136)), '#1a1008')
+    c.paint(lines([[(40, 124), (40, 112)]], 0.8), '#1a1008')
+    c.dot(40, 112, 1.8, '#ffd070')
+    c.light(glow(40, 112, 10), '#ffa040', 0.4)
+    c.light(glow(40, 134, 8) * (Y > 127), '#ffa040', 0.25)
+    return c
+
+
+@scene(35)
+def savannah_sunset():
+    c = Canvas(sky2([(0, '#6a1a3a'), (0.5, '#e84a2a'), (0.8, '#ff9a2a'), (1, '#ffd870')], [(0, '#3a1040'), (0.5, '#c83a3a'), (0.8, '#f08a3a'), (1, '#ffc070')], 0, 135))
+    c.light(glow(95, 112, 60, 1.2), '#ffb040', 0.5)
+    c.dot(95, 112, 32, '#ffe8a0')
+    c.paint(disc(95, 112, 32) * (np.abs(((Y - 112) % 7) - 3.5) < 0.4 + (Y - 95) / 40) * (Y > 105), '#ff9a40', 0.6)
+    clouds(c, 351, 10, 95, '#ff9a60', '#4a1030', cover=0.45, scale=14, stretch=6)
+    ground = (135 + fbm1(XS / 30, 352, 3) * 6).astype(F32)
+    c.paint(below(ground), ramp((Y - 130) / 50, [(0, '#4a1a10'), (1, '#1a0808')]))
+    rs = rng(353)
+    for k in range(400):
+        x = rs.uniform(0, 240)
+        y = float(ground[int(min(SW - 1, x * SS))]) + rs.uniform(-1, 40)
+        h = rs.uniform(2, 6)
+        c.paint(lines([[(x, y), (x + rs.uniform(-1.5, 1.5), y - h)]], 0.5), '#1a0808')
+    # acacia tree
+    ax, ay = 182.0, 138.0
+    c.paint(lines([[(ax, ay), (ax - 2, ay - 20), (ax - 14, ay - 36)], [(ax - 2, ay - 20), (ax + 12, ay - 38)], [(ax - 8, ay - 28), (ax - 4, ay - 40)]], 2.2), '#140606')
+    c.paint(ellipse(ax - 2, ay - 40, 36, 6) + ellipse(ax + 16, ay - 43, 18, 4) + ellipse(ax - 20, ay - 38, 16, 4), '#140606')
+    c.paint((fbm(X / 2, Y / 2, 354, 2) > 0.55) * ellipse(ax, ay - 44, 40, 8), '#140606')
+    # giraffes
+    for gx, gy, s in ((40, 140, 1.0), (64, 143, 0.8)):
+        body = [(gx, gy - 22 * s), (gx + 14 * s, gy - 20 * s), (gx + 14 * s, gy - 14 * s), (gx, gy - 14 * s)]
+        c.paint(poly(body), '#140606')
+        c.paint(lines([[(gx + 1 * s, gy - 14 * s), (gx + 1 * s, gy)], [(gx + 4 * s, gy - 14 * s), (gx + 5 * s, gy)],
+                       [(gx + 12 * s, gy - 14 * s), (gx + 12 * s, gy)], [(gx + 13.5 * s, gy - 14 * s), (gx + 15 * s, gy)]], 1.2 * s), '#140606')
+        c.paint(lines([[(gx + 13 * s, gy - 20 * s), (gx + 20 * s, gy - 40 * s)]], 2.6 * s), '#140606')
+        c.paint(poly([(gx + 18 * s, gy - 42 * s), (gx + 25 * s, gy - 40 * s), (gx + 24 * s, gy - 38 * s), (gx + 19 * s, gy - 38 * s)]), '#140606')
+        c.paint(lines([[(gx, gy - 21 * s), (gx - 3 * s, gy - 12 * s)]], 0.6), '#140606')
+    for k in range(6):
+        bx, by = 120 + k * 12 + rs.uniform(-3, 3), 40 + rs.uniform(-6, 10)
+        c.paint(lines([[(bx - 3, by - 1), (bx, by + 1), (bx + 3, by - 1.2)]], 0.6), '#2a0a10')
+    # a waterhole catching the sky, and dark cloud streaks high on the left
+    c.paint(ellipse(126, 164, 46, 6), ramp((Y - 158) / 12, [(0, '#ffb040'), (1, '#c84a2a')]))
+    c.paint(ellipse(126, 164, 46, 6) * (np.abs(((Y - 158) % 3) - 1.5) < 0.3), '#ffe0a0', 0.5)
+    c.paint(ellipse(40, 18, 50, 4, 0.1) + ellipse(70, 30, 40, 3, -0.05), '#3a0a2a', 0.7)
+    # a termite mound and thorn bushes on the right, tall grass on the left
+    c.paint(poly([(212, 150), (222, 150), (219, 128), (215, 126)]), '#2a0e08')
+    for x, y in ((190, 160), (232, 170)):
+        c.dot(x, y, 7, '#1a0606', ry=4)
+    c.paint(lines([[(8 + k * 3, 182), (10 + k * 3 + math.sin(k) * 3, 150 - (k % 4) * 5)] for k in range(14)], 0.6), '#2a0a08')
+    return c
+
+
+@scene(36)
+def newton_basins():
+    x0, y0, wd = -0.62, 0.05, 0.9
+    hgt = wd * H / W
+    z = (x0 - wd / 2 + X / W * wd).astype(np.float64) + 1j * (y0 - hgt / 2 + Y / H * hgt).astype(np.float64)
+    count = np.zeros(z.shape, F32)
+    roots = np.array([1, complex(-0.5, math.sqrt(3) / 2), complex(-0.5, -math.sqrt(3) / 2)])
+    for i in range(60):
+        zn = z - (z ** 3 - 1) / (3 * z * z + 1e-12)
+        moving = np.abs(zn - z) > 1e-6
+        count += moving
+        z = zn
+    which = np.argmin(np.abs(z[..., None] - roots[None, None, :]), axis=-1)
+    base = np.array([col('#e84a5a'), col('#2a9ae0'), col('#f8c830')])[which]
+    shade = np.clip(1.15 - count / 24, 0.15, 1.15)
+    bands = 0.8 + 0.2 * np.sin(count * 1.3)
+    tint = ramp(X / W * 0.6 + Y / H * 0.4, [(0, '#4a0a6a'), (0.5, '#000000'), (1, '#0a5a4a')])
+    colr = base * (shade * bands)[..., None] + tint * 0.6
+    return Canvas(np.clip(colr, 0, 255))
+
+
+def spline(points, steps=8, closed=False):
+    """A smooth curve through the points (Catmull-Rom)."""
+    pts = list(points)
+    if closed:
+        pts = [pts[-1]] + pts + pts[:2]
+    else:
+        pts = [pts[0]] + pts + [pts[-1]]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for s in range(steps):
+            t = s / steps
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * ((2 * p1[k]) + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2 +
+                                    (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in range(2)))
+    if not closed:
+        out.append(pts[-2])
+    return out
+
+
+@scene(37)
+def great_wave():
+    """A woodblock-style breaking wave with boats and a far snowy peak."""
+    c = Canvas(sky2([(0, '#d8c8a0'), (1, '#f4ead0')], [(0, '#c8b890'), (1, '#f0e0c0')], 0, 150))
+    clouds(c, 375, 5, 70, '#f8f0e0', '#b8a888', cover=0.45, scale=12, stretch=4)
+    c.paint(ellipse(206, 28, 18, 18), '#e87a5a')
+    cone = (150 - 40 * np.clip(1 - np.abs(XS - 170) / 36, 0, 1) ** 1.2).astype(F32)
+    c.paint(below(cone), '#3a5a8a')
+    c.paint(below(cone) * (Y < 128 + 3 * np.sin(X)), '#f8f4e8')
+    sea_base = (146 + 5 * np.sin(XS / 11)).astype(F32)
+    c.paint(below(sea_base), ramp((Y - 140) / 40, [(0, '#4a7ab0'), (1, '#1a3a6a')]))
+    outer = [(-5, 130), (10, 100), (25, 72), (45, 48), (70, 30), (100, 26), (126, 38), (140, 56), (138, 74), (126, 82), (114, 76)]
+    inner = [(114, 76), (108, 64), (96, 56), (80, 58), (66, 72), (58, 96), (62, 126), (80, 150), (110, 166), (150, 172), (200, 176), (245, 176)]
+    body = spline(outer, 6) + spline(inner, 6) + [(245, 185), (-5, 185)]
+    wave = poly(body)
+    r = np.hypot(X - 90, Y - 80)
+    c.paint(wave, ramp(r / 80 + (fbm(X / 6, Y / 6, 371, 3) - 0.5) * 0.3, [(0, '#0a2a5a'), (0.5, '#1f4f8f'), (1, '#5a8ac0')]))
+    stripes = np.abs(np.sin(r * 0.55 + np.arctan2(Y - 80, X - 90) * 1.5)) < 0.2
+    c.paint(wave * stripes, '#8ab0d8', 0.7)
+    rs = rng(373)
+    crest = spline(outer, 10)
+    for k, (x, y) in enumerate(crest[12:]):
+        for j in range(2):
+            c.dot(x + rs.uniform(-2, 3), y + rs.uniform(-2, 3), rs.uniform(1.5, 3.2), '#f8f4e8')
+        if k % 3 == 0:
+            c.paint(lines([[(x, y), (x + rs.uniform(2, 6), y + rs.uniform(3, 8))]], 1.0), '#f8f4e8')
+    for k in range(60):
+        x, y = rs.uniform(100, 160), rs.uniform(60, 110)
+        c.dot(x, y, rs.uniform(0.6, 1.6), '#f8f4e8')
+    for k, (bx, by) in enumerate(((150, 160), (196, 166), (60, 168))):
+        c.paint(poly([(bx - 18, by), (bx + 18, by - 4), (bx + 14, by + 3), (bx - 15, by + 4)]), '#e8d0a0')
+        for m in range(6):
+            c.dot(bx - 10 + m * 4, by - 1.5, 1.4, '#2a2a3a')
+    foam = smoothstep(0.55, 0.66, fbm(X / 4, Y / 2, 374, 3)) * (Y > 150)
+    c.paint(foam, '#f8f4e8', 0.9)
+    # a red seal in the corner, stylised cloud bands and a second small wave
+    c.paint(poly(rect(8, 8, 24, 40)), '#c83a2a')
+    c.paint(poly(rect(10, 10, 22, 38)) * (np.abs(((Y - 10) % 6) - 3) < 0.8), '#f4ead0')
+    for y0, x0, x1 in ((60, 170, 236), (78, 190, 240), (20, 120, 170)):
+        c.paint(ellipse((x0 + x1) / 2, y0, (x1 - x0) / 2, 3.5), '#f8f0e0')
+        c.paint(lines([[(x0 + 4, y0 + 3.5), (x1 - 4, y0 + 3.5)]], 0.6), '#b89868')
+    small = [(180, 150), (196, 130), (214, 120), (230, 126), (234, 136), (226, 134), (218, 140), (212, 150)]
+    c.paint(poly(spline(small, 6) + [(245, 150), (245, 160), (180, 160)]), '#2a5a9a')
+    for x, y in spline(small[1:5], 5):
+        c.dot(x, y - 1, 1.6, '#f8f4e8')
+    return c
+
+
+@scene(38)
+def earth_from_orbit():
+    band = np.exp(-(((Y - 60) - (X - 120) * 0.45) / 30) ** 2)
+    c = Canvas(ramp(band * (0.5 + 0.6 * fbm(X / 20, Y / 20, 385, 5)), [(0, '#020208'), (0.5, '#141030'), (1, '#4a3a6a')]))
+    stars(c, 381, 260, bright=0.9, tints=['#ffffff', '#ffe8c8', '#c8d8ff'])
+    stars(c, 386, 200, bright=0.6)
+    cx, cy, r = 0.0, 600.0, 520.0
+    d = np.hypot(X - cx, Y - cy)
+    planet = edge(r - d)
+    lat = fbm(X / 30, Y / 12, 382, 6)
+    land = lat > 0.56
+    surf = np.where(land[..., None], ramp(fbm(X / 8, Y / 4, 383, 4), [(0, '#4a7a2a'), (0.5, '#a89050'), (1, '#e8d8a0')]),
+                    ramp(lat * 1.5, [(0, '#0a2a6a'), (1, '#2a6ab0')]))
+    cloud = smoothstep(0.5, 0.75, fbm(X / 14 + np.sin(Y / 9) * 0.4, Y / 5, 384, 6))
+    surf = surf * (1 - cloud[..., None]) + col('#f8f8ff') * cloud[..., None]
+    limb = np.clip((r - d) / 30, 0, 1)
+    light = np.clip(0.15 + (X / W) * 1.0, 0, 1.1)
+    c.paint(planet, surf * (0.4 + 0.6 * limb)[..., None] * light[..., None])
+    c.light(np.exp(-np.abs(d - r) / 4) * (0.2 + X / W), '#60a0ff', 0.9)
+    c.light(np.exp(-np.maximum(d - r, 0) / 12) * (d > r) * (X / W), '#3060c0', 0.5)
+    sx, sy = 214.0, 121.0
+    c.light(glow(sx, sy, 10, 1.2), '#fff8e0', 1.2)
+    c.light(np.exp(-np.abs(Y - sy) * 1.5) * np.exp(-np.abs(X - sx) / 50), '#ffe0a0', 0.7)
+    c.light(np.exp(-np.abs(X - sx) * 1.5) * np.exp(-np.abs(Y - sy) / 30), '#ffe0a0', 0.5)
+    # the moon, half lit, and a space station
+    sphere(c, 36, 34, 16, '#d8d4cc', light=(0.8, 0.2), ambient=0.03, spec=0.0)
+    for (x, y, rr) in ((40, 30, 3), (46, 38, 2.4), (44, 24, 1.6)):
+        c.dot(x, y, rr, '#a8a49c', alpha=0.5)
+    sx2, sy2 = 128.0, 40.0
+    c.paint(poly(rect(sx2 - 4, sy2 - 3, sx2 + 4, sy2 + 3)), '#d8d8e0')
+    c.paint(poly(rect(sx2 - 24, sy2 - 5, sx2 - 8, sy2 + 5)), '#2a4ab0')
+    c.paint(poly(rect(sx2 + 8, sy2 - 5, sx2 + 24, sy2 + 5)), '#2a4ab0')
+    c.paint(lines([[(sx2 - 8, sy2), (sx2 + 8, sy2)], [(sx2 - 16, sy2 - 5), (sx2 - 16, sy2 + 5)], [(sx2 + 16, sy2 - 5), (sx2 + 16, sy2 + 5)]], 0.5), '#c8c8d8')
+    c.dot(sx2, sy2 - 6, 2, '#f0f0f0')
+    c.light(np.exp(-np.abs((Y - 20) - (X - 170) * -0.5) * 2) * (X > 160) * (X < 200), '#ffffff', 0.4)
+    return c
+
+
+@scene(39)
+def ice_cave():
+    c = Canvas(sky2([(0, '#f8d0a0'), (1, '#ffe8c0')], [(0, '#f0b080'), (1, '#ffd8a0')], 30, 120))
+    c.light(glow(150, 60, 30), '#ffffff', 0.6)
+    mountains(c, 391, 110, 40, 30, '#c8a8b8', '#8a7a98', snow='#fff4f0', snow_line=0.5)
+    c.paint(below(np.full(SW, 118, F32) - fbm1(XS / 10, 392, 3) * 6), ramp((Y - 110) / 30, [(0, '#f0f0ff'), (1, '#c0c8e8')]))
+    # the cave around the opening
+    d = ((X - 140) / 80) ** 2 + ((Y - 88) / 60) ** 2 + (fbm(X / 10, Y / 10, 393, 4) - 0.5) * 0.6
+    wall = smoothstep(0.95, 1.05, d)
+    ice = ramp(np.clip(d - 1, 0, 2) * 0.5 + (fbm(X / 7, Y / 7, 394, 5) - 0.5) * 0.5, [(0, '#c8f0ff'), (0.3, '#5ac0f0'), (0.7, '#1a6ab8'), (1, '#0a2a6a')])
+    cracks = np.abs(ridged(X / 18, Y / 18, 395, 4) - 0.98) < 0.015
+    c.paint(wall, ice)
+    c.paint(wall * cracks, '#e0f8ff', 0.7)
+    c.light(wall * np.exp(-np.clip(d - 1, 0, 9) * 3), '#ffe0c0', 0.35)
+    # icicles on the upper rim
+    rs = rng(396)
+    for k in range(26):
+        x = 70 + k * 5.5 + rs.uniform(-2, 2)
+        top = 88 - 60 * math.sqrt(max(0.0, 1 - ((x - 140) / 80) ** 2)) - 2
+        L = rs.uniform(6, 18)
+        c.paint(poly([(x - 1.5, top), (x + 1.5, top), (x, top + L)]), '#d8f4ff')
+    c.paint(below((160 + fbm1(XS / 12, 397, 3) * 8).astype(F32)), ramp((Y - 150) / 30, [(0, '#a0d8f0'), (1, '#3a8ac8')]))
+    c.paint(poly([(150, 120), (153, 112), (156, 120)]), '#2a2a3a')
+    c.dot(153, 110, 1.5, '#2a2a3a')
+    return c
+
+
+@scene(40)
+def vase_of_flowers():
+    c = Canvas(sky2([(0, '#2a4a5a'), (1, '#5a7a7a')], [(0, '#4a5a4a'), (1, '#8a8a6a')]))
+    # a window with light on the left wall
+    c.paint(poly(rect(16, 10, 70, 90)), ramp(Y / 90, [(0, '#b8e0f8'), (1, '#f8f0d0')]))
+    c.paint(lines([[(43, 10), (43, 90)], [(16, 50), (70, 50)]], 2.0), '#e8e0d0')
+    c.paint(lines([[(16, 10), (70, 10), (70, 90), (16, 90), (16, 10)]], 3.0), '#e8e0d0')
+    c.light(poly([(16, 90), (70, 90), (130, 180), (40, 180)]) * 0.5, '#fff0c0', 0.25)
+    table = 134.0
+    c.paint(edge(Y - table), ramp((Y - table) / 46 + (fbm(X / 30, Y / 2, 401, 3) - 0.5) * 0.4, [(0, '#a86a3a'), (1, '#5a3018')]))
+    # vase
+    vx = 140.0
+    prof = lambda t: 12 + 10 * math.sin(t * math.pi * 1.1) - 6 * t
+    outline = [(vx - prof(t), 96 + t * 40) for t in np.linspace(0, 1, 20)] + [(vx + prof(t), 96 + t * 40) for t in np.linspace(1, 0, 20)]
+    c.paint(poly(outline), ramp((X - vx + 22) / 44, [(0, '#4a8ad8'), (0.35, '#a0d0ff'), (1, '#1a3a7a')]))
+    c.paint(poly([(x, y) for x, y in outline]) * (np.abs(((Y - 96) % 10) - 5) < 1), '#f0d060', 0.8)
+    c.paint(ellipse(vx, 137, 24, 3), '#3a2010', 0.3)
+    rs = rng(402)
+    heads = []
+    for k in range(14):
+        a = -math.pi / 2 + rs.uniform(-1.1, 1.1)
+        L = rs.uniform(40, 80)
+        hx, hy = vx + math.cos(a) * L * 1.1, 96 + math.sin(a) * L * 0.95
+        c.paint(lines([[(vx + rs.uniform(-4, 4), 100), ((vx + hx) / 2 + rs.uniform(-5, 5), (96 + hy) / 2), (hx, hy)]], 0.9), '#3a7a2a')
+        heads.append((hx, hy, k))
+    for hx, hy, k in heads:
+        kind = k % 4
+        if kind == 0:
+            for p in range(14):
+                a = p * math.pi / 7
+                c.dot(hx + math.cos(a) * 6, hy + math.sin(a) * 6, 3.2, '#ffd020', ry=2.2)
+            c.dot(hx, hy, 4, '#5a3010')
+        elif kind == 1:
+            for ring in range(4):
+                c.dot(hx, hy, 8 - ring * 2, ['#a0101a', '#d8283a', '#e8485a', '#f8788a'][ring])
+        elif kind == 2:
+            for p in range(10):
+                a = p * math.pi / 5
+                c.dot(hx + math.cos(a) * 4.5, hy + math.sin(a) * 4.5, 2.4, '#ffffff')
+            c.dot(hx, hy, 2.2, '#ffc020')
+        else:
+            for p in range(9):
+                c.dot(hx + rs.uniform(-3, 3), hy + p * 2.2 - 8, 2.2, '#9a5ad8')
+    for k in range(10):
+        c.paint(poly(frond(vx + rs.uniform(-10, 10), 100, -math.pi / 2 + rs.uniform(-1.4, 1.4), rs.uniform(14, 22), 0.3, 3, serrate=False)), '#2a6a2a')
+    sphere(c, 52, 150, 9, '#e83a2a', spec=0.5)
+    sphere(c, 200, 152, 8, '#f0b030', spec=0.4)
+    c.paint(lines([[(185, 148), (220, 160)]], 1.0), '#c8a080')
+    # books and a teacup on the table
+    c.paint(poly(rect(10, 150, 44, 158)), '#2a5a9a')
+    c.paint(poly(rect(14, 143, 42, 150)), '#a02a2a')
+    c.paint(poly(rect(12, 137, 38, 143)), '#3a8a4a')
+    c.paint(poly(rect(12, 150, 44, 151)), '#f0e8d0')
+    c.paint(poly([(96, 154), (116, 154), (113, 166), (99, 166)]), '#f4f0e8')
+    c.paint(lines([[(116, 157), (120, 159), (115, 163)]], 1.0), '#f4f0e8')
+    c.paint(ellipse(106, 167, 14, 2.5), '#e8e0d0')
+    c.paint(poly([(96, 154), (99, 166), (104, 166), (100, 154)]), '#c8c0b0', 0.6)
+    c.paint(poly([(150, 168), (240, 160), (240, 180), (160, 180)]), '#e8d8b0')
+    c.paint(poly([(150, 168), (240, 160), (240, 180), (160, 180)]) * (np.abs(((X + Y) % 10) - 5) < 1), '#c83a3a', 0.5)
+    return c
+
+
+@scene(41)
+def jungle_leaves():
+    """Overlapping tropical leaves with flowers and a toucan."""
+    c = Canvas(ramp((X + Y) / 420, [(0, '#0a2a1a'), (1, '#1a3a2a')]))
+    rs = rng(411)
+    greens = ['#1a6a2a', '#2a8a3a', '#3aa04a', '#5ab84a', '#1a5a4a', '#6ac85a', '#2a7a5a']
+    for k in range(70):
+        x, y = rs.uniform(-20, 260), rs.uniform(-20, 200)
+        a = rs.uniform(0, 2 * math.pi)
+        L = rs.uniform(30, 60)
+        g = col(greens[rs.randint(len(greens))]) * rs.uniform(0.8, 1.2)
+        c.paint(poly(frond(x, y, a, L, rs.uniform(-0.3, 0.3), L * 0.22, serrate=rs.rand() < 0.5)), np.clip(g, 0, 255))
+        dx, dy = math.cos(a), math.sin(a)
+        c.paint(lines([[(x, y), (x + dx * L * 0.9, y + dy * L * 0.9)]], 0.5), np.clip(g * 1.4, 0, 255))
+    for k in range(9):
+        x, y = rs.uniform(10, 230), rs.uniform(10, 170)
+        fc = ['#ff3a5a', '#ff8a1a', '#ffd030', '#e83ab0'][k % 4]
+        for p in range(5):
+            a = p * 2 * math.pi / 5 + k
+            c.dot(x + math.cos(a) * 4, y + math.sin(a) * 4, 3.2, fc)
+        c.dot(x, y, 1.8, '#fff0a0')
+    # toucan on a branch
+    c.paint(lines([[(120, 120), (170, 112), (230, 118)]], 3.0), '#4a2a1a')
+    c.dot(168, 96, 11, '#101010', ry=15)
+    c.dot(166, 86, 6, '#f8f0d0', ry=5)
+    c.paint(poly([(170, 82), (196, 88), (172, 92)]), '#ff8a1a')
+    c.paint(poly([(170, 82), (196, 88), (182, 84)]), '#ffd030')
+    c.dot(167, 82, 2, '#3aa0e0')
+    c.dot(167, 82, 0.9, '#000000')
+    c.paint(poly([(164, 108), (172, 108), (170, 124), (166, 124)]), '#101010')
+    return c
+
+
+@scene(42)
+def thunderstorm():
+    c = Canvas(sky2([(0, '#1a1a2a'), (1, '#5a5a7a')], [(0, '#2a2040'), (1, '#8a7a8a')], 0, 130))
+    n = fbm(X / 22, Y / 10, 421, 6)
+    c.paint(smoothstep(0.35, 0.65, n) * (1 - smoothstep(60, 120, Y)), ramp(n + Y / 200, [(0, '#0a0a14'), (0.5, '#3a3a50'), (1, '#8a8aa0')]))
+    # lightning
+    rs = rng(422)
+    def bolt(x, y, dx, steps, width):
+        pts = [(x, y)]
+        for s in range(steps):
+            x += dx + rs.uniform(-4, 4)
+            y += rs.uniform(4, 8)
+            pts.append((x, y))
+            if rs.rand() < 0.15 and width > 0.6:
+                bolt(x, y, dx + rs.uniform(-3, 3), steps // 2, width * 0.5)
+        c.light(lines([pts], width * 4), '#6a5aff', 0.3)
+        c.paint(lines([pts], width), '#f8f4ff')
+    bolt(150, 20, -0.5, 16, 1.6)
+    c.light(glow(150, 60, 60, 1.5), '#8070ff', 0.3)
+    bolt(40, 40, 0.6, 10, 0.9)
+    ground = (128 + fbm1(XS / 30, 423, 3) * 8).astype(F32)
+    c.paint(below(ground), ramp((Y - 125) / 55 + fbm(X / 6, Y / 3, 424, 3) * 0.3, [(0, '#5a6a3a'), (0.5, '#3a4a2a'), (1, '#1a2a14')]))
+    for k in range(3):
+        y = 150 + k * 10
+        c.paint(lines([[(0, y + 2 * k), (240, y - 6)]], 0.6), '#6a5a3a')
+    # a barn with a lit window and a fence
+    c.paint(poly(rect(176, 108, 212, 130)), '#8a2a1a')
+    c.paint(poly([(172, 108), (216, 108), (194, 92)]), '#3a2a2a')
+    c.paint(poly(rect(190, 116, 198, 130)), '#2a1a10')
+    c.paint(poly(rect(181, 112, 186, 117)), '#ffc860')
+    for k in range(14):
+        x = k * 12 + 4
+        c.paint(poly(rect(x, 136 - k * 0.4, x + 1.5, 148 - k * 0.4)), '#2a2018')
+    c.paint(lines([[(0, 140), (170, 133)], [(0, 145), (170, 138)]], 0.7), '#2a2018')
+    rain = (np.abs(((X + Y * 0.3) % 5) - 2.5) < 0.18) & (fbm(X / 1.5, Y / 12, 425, 2) > 0.5)
+    c.paint(rain.astype(F32), '#a0a8c0', 0.4)
+    # haystacks and a puddle that mirrors the lightning
+    for x, y, r in ((30, 160, 10), (62, 152, 7)):
+        c.paint(ellipse(x, y, r, r * 0.8) * (Y < y + 1), ramp((X - x + r) / (2 * r), [(0, '#c8a84a'), (1, '#6a5a2a')]))
+    c.paint(ellipse(150, 166, 30, 5), '#4a4a6a')
+    c.paint(ellipse(150, 166, 30, 5) * (np.abs(X - (146 + (Y - 161) * 0.8)) < 0.7), '#f0f0ff')
+    c.paint(lines([[(100, 182), (130, 160), (170, 150), (190, 130)]], 2.0), '#6a5a40')
+    # sunflowers by the fence on the right and a cart on the left
+    for k in range(6):
+        x, y = 196 + k * 7, 150 + (k % 2) * 5
+        c.paint(lines([[(x, y), (x, y + 16)]], 0.8), '#2a4a1a')
+        c.dot(x, y, 2.8, '#e8b820')
+        c.dot(x, y, 1.2, '#4a2a10')
+    c.paint(poly(rect(84, 160, 108, 168)), '#6a3a1a')
+    c.dot(88, 170, 4, '#2a1a10')
+    c.dot(104, 170, 4, '#2a1a10')
+    c.dot(88, 170, 2.5, '#5a4a3a')
+    c.dot(104, 170, 2.5, '#5a4a3a')
+    return c
+
+
+@scene(43)
+def bamboo_grove():
+    c = Canvas(sky2([(0, '#d8f0c0'), (1, '#6a9a4a')], [(0, '#f0f8d0'), (1, '#8aaa5a')]))
+    c.light(glow(160, 40, 60, 1.3), '#ffffe0', 0.5)
+    rs = rng(431)
+    for layer in range(4):
+        fade = 0.35 + layer * 0.2
+        for k in range(10 + layer * 3):
+            x = rs.uniform(-5, 245)
+            w = 2 + layer * 1.6 + rs.uniform(0, 1.5)
+            lean = rs.uniform(-8, 8)
+            base = col(['#6a9a2a', '#8aaa3a', '#4a7a2a', '#a0b84a'][rs.randint(4)])
+            colr = base * fade + col('#d8e8b8') * (1 - fade)
+            stalk = smoothstep(0.5, -0.5, np.abs(X - (x + lean * (1 - Y / H))) - w / 2)
+            shade = 1.15 - 0.4 * np.clip((X - (x + lean * (1 - Y / H)) + w / 2) / w, 0, 1)
+            c.paint(stalk, np.clip(colr * shade[..., None], 0, 255))
+            joint = stalk * (np.abs(((Y + x * 7) % 26) - 13) > 12.2)
+            c.paint(joint, colr * 0.6)
+            for j in range(4):
+                ly = rs.uniform(0, 120)
+                lx = x + lean * (1 - ly / H)
+                a = rs.choice([-0.4, math.pi + 0.4]) + rs.uniform(-0.3, 0.3)
+                c.paint(poly(frond(lx, ly, a, rs.uniform(10, 18) * (0.6 + layer * 0.2), 0.3, 1.8, serrate=False)), colr * 0.9)
+    c.paint(below((150 + fbm1(XS / 20, 432, 3) * 8).astype(F32)), ramp((Y - 140) / 40, [(0, '#8a7a4a'), (1, '#4a3a1a')]))
+    path = smoothstep(1, -1, np.abs(X - (120 + (Y - 150) * 1.2)) - (Y - 150) * 0.9) * (Y > 150)
+    c.paint(path, '#c8b888')
+    c.light(smoothstep(0.6, 0.75, fbm((X + Y * 0.5) / 5, np.zeros_like(X), 433, 3)) * 0.5, '#ffffd0', 0.3)
+    return c
+
+
+@scene(44)
+def low_poly_valley():
+    """A landscape of flat-shaded triangles."""
+    pic = Canvas(sky2([(0, '#3a5ab0'), (0.7, '#f0a0a0'), (1, '#ffd0a0')], [(0, '#6a4a9a'), (0.7, '#f8b080'), (1, '#ffe8a0')], 0, 90))
+    pic.paint(disc(180, 62, 16), '#fff0c0')
+    mountains(pic, 441, 100, 55, 40, '#8a6a9a', '#5a4a7a', snow='#f8f0f0', snow_line=0.5, texture=0.0)
+    pic.paint(below(ridge_curve(442, 128, 30, 30, 3)), ramp((Y - 100) / 40, [(0, '#4a8a4a'), (1, '#2a6a3a')]))
+    lake = ellipse(120, 150, 70, 12)
+    pic.paint(lake, '#5a9ad0')
+    pic.paint(below((165 + fbm1(XS / 20, 443, 3) * 6).astype(F32)), '#6aa03a')
+    rs = rng(444)
+    pts = [(x, y) for x in np.linspace(0, W, 13) for y in np.linspace(0, H, 10)]
+    pts = [(x + (rs.uniform(-8, 8) if 0 < x < W else 0), y + (rs.uniform(-7, 7) if 0 < y < H else 0)) for x, y in pts]
+    c = Canvas('#000000')
+    gx, gy = 13, 10
+    for i in range(gx - 1):
+        for j in range(gy - 1):
+            p00 = pts[i * gy + j]
+            p10 = pts[(i + 1) * gy + j]
+            p01 = pts[i * gy + j + 1]
+            p11 = pts[(i + 1) * gy + j + 1]
+            tris = [(p00, p10, p11), (p00, p11, p01)] if (i + j) % 2 else [(p00, p10, p01), (p10, p11, p01)]
+            for t in tris:
+                mx = sum(p[0] for p in t) / 3
+                my = sum(p[1] for p in t) / 3
+                iy = int(np.clip(my, 0, H - 1) * SS)
+                ix = int(np.clip(mx, 0, W - 1) * SS)
+                shade = 0.88 + 0.24 * rs.rand()
+                c.paint(poly(list(t)), np.clip(pic.px[iy, ix] * shade, 0, 255))
+    return c
+
+
+@scene(45)
+def neon_horizon():
+    """A retro sunset: a striped sun over a glowing grid and dark mountains."""
+    c = Canvas(sky2([(0, '#0a0628'), (0.5, '#4a0a5a'), (1, '#e83a8a')], [(0, '#10083a'), (0.5, '#6a1a7a'), (1, '#ff6a6a')], 0, 110))
+    stars(c, 451, 70, ymax=70)
+    sx, sy, sr = 150.0, 82.0, 34.0
+    sun = disc(sx, sy, sr) * ~((np.abs(((Y - sy) % 8) - 4) < (Y - sy) / 10) & (Y > sy))
+    c.paint(sun, ramp((Y - sy + sr) / (2 * sr), [(0, '#ffe860'), (0.5, '#ff9a3a'), (1, '#ff3a8a')]))
+    c.light(glow(sx, sy, 50, 1.5), '#ff4a9a', 0.3)
+    c.paint(below(ridge_curve(452, 112, 34, 24, 4, sharp=True)), '#1a0a2a')
+    c.paint(below(ridge_curve(453, 112, 16, 16, 4)), '#2a0a3a')
+    floor = (Y > 112)
+    c.paint(floor.astype(F32), ramp((Y - 112) / 68, [(0, '#2a0a3a'), (1, '#0a0418')]))
+    depth = (Y - 110) + 0.01
+    zz = 300 / depth
+    xx = (X - 120) * zz / 30
+    grid = (np.abs(((zz + 0.0) % 4) - 2) > 1.75) | (np.abs((xx % 4) - 2) > 1.82)
+    c.paint((grid & floor).astype(F32) * np.clip(depth / 20, 0.3, 1), '#ff3ad8')
+    c.light((grid & floor).astype(F32) * 0.3, '#4ad8ff', 0.6)
+    for px, h in ((20, 90), (222, 70)):
+        c.paint(lines([[(px, 180), (px + 6, 180 - h)]], 2.4), '#0a0418')
+        for k in range(7):
+            c.paint(poly(frond(px + 6, 180 - h, -math.pi + k * math.pi / 6 + 0.2, 26, 0.5, 3)), '#0a0418')
+    # a ringed planet and a shooting star in the night
+    sphere(c, 212, 28, 12, '#8a4ae0', light=(-0.6, 0.3), spec=0.2, ambient=0.2)
+    ring = np.abs(np.hypot(X - 212, (Y - 28) / 0.3) - 20) < 2.0
+    c.paint((ring & ~((np.hypot(X - 212, Y - 28) < 12) & (Y < 28))).astype(F32), '#4ad8ff')
+    c.paint(lines([[(120, 10), (150, 22)]], 0.6), '#ffffff')
+    c.light(glow(150, 22, 2), '#ffffff', 0.8)
+    # a crescent moon and a glowing road towards the sun
+    c.paint(disc(30, 26, 9) * (1 - disc(34, 23, 8)), '#ffe0f0')
+    road = smoothstep(1, -1, np.abs(X - (150 + (Y - 112) * 0.2)) - (Y - 112) * 0.5) * (Y > 113)
+    c.paint(road, '#1a0828')
+    c.paint(road * (np.abs(X - (150 + (Y - 112) * 0.2)) < (Y - 112) * 0.03 + 0.3) * (np.sin(600 / (Y - 108)) > 0), '#ffd84a')
+    return c
+
+
+@scene(46)
+def island_chain_from_above():
+    hf = fbm(X / 70, Y / 70, 461, 7) + (fbm(X / 20, Y / 20, 462, 3) - 0.5) * 0.15
+    colr = ramp(hf, [(0, '#0a2a6a'), (0.45, '#1a5aa8'), (0.53, '#2ab0c8'), (0.56, '#8ae0d0'), (0.575, '#f0e0b0'),
+                     (0.6, '#7ab84a'), (0.68, '#3a8a3a'), (0.76, '#6a6a4a'), (0.82, '#a89890'), (0.86, '#ffffff')])
+    gx = np.gradient(hf, axis=1) * SS * 40
+    gy = np.gradient(hf, axis=0) * SS * 40
+    land = hf > 0.575
+    lightn = np.where(land, np.clip(1 - (gx + gy) * 3, 0.5, 1.4), 1.0)
+    c = Canvas(np.clip(colr * lightn[..., None], 0, 255))
+    surf = (np.abs(hf - 0.57) < 0.006)
+    c.paint(surf.astype(F32), '#ffffff', 0.7)
+    cl = fbm(X / 25, Y / 25, 463, 5)
+    dens = smoothstep(0.6, 0.75, cl)
+    shadow = smoothstep(0.6, 0.75, fbm((X - 6) / 25, (Y - 6) / 25, 463, 5))
+    c.shade(1 - 0.35 * shadow)
+    c.paint(dens, '#ffffff', 0.9)
+    c.paint(poly([(150, 100), (160, 98), (160, 100), (150, 102)]), '#ffffff')
+    c.paint(lines([[(140, 103), (100, 118)]], 0.5), '#e0f0ff', 0.6)
+    return c
+
+
+@scene(47)
+def fireworks_over_river():
+    c = Canvas(sky2([(0, '#02020e'), (1, '#1a1a40')], [(0, '#06021a'), (1, '#2a1a3a')], 0, 130))
+    stars(c, 471, 50, ymax=100, bright=0.6)
+    rs = rng(472)
+    bursts = [(60, 40, 30, '#ff4a6a'), (150, 30, 36, '#4ad8ff'), (200, 70, 22, '#ffd84a'), (100, 80, 18, '#7aff6a'), (30, 90, 14, '#e070ff')]
+    for bx, by, br, bc in bursts:
+        segs = []
+        for k in range(40):
+            a = k * 2 * math.pi / 40 + rs.uniform(-0.05, 0.05)
+            L = br * rs.uniform(0.7, 1.0)
+            segs.append([(bx + math.cos(a) * L * 0.2, by + math.sin(a) * L * 0.2), (bx + math.cos(a) * L, by + math.sin(a) * L + L * 0.12)])
+            c.dot(bx + math.cos(a) * L, by + math.sin(a) * L + L * 0.12, 0.9, '#ffffff')
+        c.light(lines(segs, 0.6), bc, 0.9)
+        c.light(glow(bx, by, br * 0.8), bc, 0.35)
+    city = np.full(SW, 130, F32)
+    for k in range(40):
+        x0 = rs.uniform(0, 240)
+        w = rs.uniform(6, 16)
+        h = rs.uniform(6, 30)
+        cols_ = (XS > x0) & (XS < x0 + w)
+        city = np.where(cols_, np.minimum(city, 130 - h), city)
+    c.paint(below(city), '#0a0a18')
+    win = (np.abs((X % 3) - 1.5) < 0.5) & (np.abs((Y % 4) - 2) < 0.7) & (fbm(X / 3, Y / 4, 473, 2) > 0.55)
+    c.paint(below(city) * win * (Y < 130), '#ffd870', 0.8)
+    c.paint(poly(rect(0, 130, 240, 134)), '#1a1420')
+    reflect(c, 134, 474, '#0a0a20', wave=3.0, darken=0.75, ripple_scale=1.0)
+    c.paint(poly([(20, 180), (60, 160), (240, 160), (240, 180)]), '#0a0810', 0.0)
+    c.paint(lines([[(0, 165), (240, 150)]], 2.5), '#141018')
+    for k in range(12):
+        c.paint(lines([[(k * 20 + 5, 163 - k * 1.25), (k * 20 + 5, 154 - k * 1.25)]], 0.8), '#141018')
+        c.dot(k * 20 + 5, 153 - k * 1.25, 1.2, '#ffe0a0')
+    # boats with lanterns on the river
+    for bx, by, s in ((140, 150, 1.0), (200, 165, 1.3), (40, 172, 0.9)):
+        c.paint(poly([(bx - 12 * s, by), (bx + 12 * s, by), (bx + 9 * s, by + 4 * s), (bx - 9 * s, by + 4 * s)]), '#2a1a14')
+        for k in range(4):
+            lx = bx - 9 * s + k * 6 * s
+            c.paint(lines([[(lx, by), (lx, by - 6 * s)]], 0.4), '#2a1a14')
+            c.dot(lx, by - 6 * s, 1.3 * s, ['#ff5a3a', '#ffd040', '#ff8a2a', '#ff3a6a'][k])
+            c.light(glow(lx, by + 6 * s, 3 * s), '#ff8a2a', 0.3)
+    # two more rockets: a low golden willow and a rising trail
+    segs = []
+    for k in range(24):
+        a = -math.pi + k * math.pi / 23
+        pts = [(196 + math.cos(a) * r, 100 + math.sin(a) * r * 0.8 + (r / 20) ** 2 * 14) for r in np.linspace(2, 26, 8)]
+        segs.append(pts)
+    c.light(lines(segs, 0.5), '#ffc040', 0.9)
+    c.light(lines([[(120, 128), (118, 110), (117, 96)]], 0.6), '#ffe0a0', 0.8)
+    return c
+
+
+@scene(48)
+def mushroom_glade():
+    c = Canvas(sky2([(0, '#2a4a2a'), (1, '#6a7a3a')], [(0, '#4a6a3a'), (1, '#8a8a4a')]))
+    rs = rng(481)
+    for k in range(40):
+        c.light(glow(rs.uniform(0, 240), rs.uniform(0, 110), rs.uniform(4, 12), 2), ['#fff8c0', '#c0f0a0', '#ffe0a0'][k % 3], 0.25)
+    for k in range(6):
+        x = rs.uniform(0, 240)
+        c.paint(poly(rect(x - 5, 0, x + 5, 120)), '#3a2a1a', 0.6)
+    ground = (112 + fbm1(XS / 30, 482, 3) * 10).astype(F32)
+    c.paint(below(ground), ramp((Y - 110) / 70 + fbm(X / 4, Y / 4, 483, 4) * 0.4, [(0, '#6a8a2a'), (0.5, '#3a6a2a'), (1, '#2a3a1a')]))
+    foliage(c, below(ground + 6), 484, ['#2a5a1a', '#4a8a2a', '#8ab83a'], scale=3, cover=0.45)
+    for k in range(10):
+        x, y = rs.uniform(0, 240), rs.uniform(130, 180)
+        for f in range(6):
+            a = -math.pi / 2 + (f - 2.5) * 0.4
+            c.paint(poly(frond(x, y, a, rs.uniform(14, 24), 0.6, 3.5)), '#3a7a2a')
+    shrooms = [(60, 150, 22, '#d8201a'), (96, 160, 14, '#e83a1a'), (170, 146, 26, '#c81a1a'), (200, 168, 10, '#e8501a'), (130, 130, 9, '#d8301a')]
+    for x, y, r, capc in shrooms:
+        c.paint(poly([(x - r * 0.18, y), (x + r * 0.18, y), (x + r * 0.14, y - r * 0.9), (x - r * 0.14, y - r * 0.9)]), ramp((X - x + r * 0.2) / (r * 0.4), [(0, '#fff8f0'), (1, '#c8c0b0')]))
+        c.paint(ellipse(x, y - r * 0.6, r * 0.3, r * 0.08), '#f0e8e0')
+        cap = ellipse(x, y - r * 0.9, r * 0.7, r * 0.5) * (Y < y - r * 0.82)
+        c.paint(cap, ramp((X - x + r * 0.7) / (r * 1.4), [(0, capc), (1, '#6a0a0a')]))
+        c.paint(ellipse(x, y - r * 0.82, r * 0.7, r * 0.08), '#e8d8c8')
+        for s in range(7):
+            a = rs.uniform(math.pi * 1.1, math.pi * 1.9)
+            d = rs.uniform(0.2, 0.6)
+            c.dot(x + math.cos(a) * r * 0.7 * d, y - r * 0.9 + math.sin(a) * r * 0.5 * d, r * 0.06 + 0.4, '#fff8f0')
+    for k in range(30):
+        c.dot(rs.uniform(0, 240), rs.uniform(100, 180), rs.uniform(1.5, 3), ['#c86a1a', '#e8a02a', '#8a3a1a'][k % 3], ry=rs.uniform(0.8, 1.5))
+    c.dot(30, 60, 2, '#fff0a0')
+    c.light(glow(30, 60, 5), '#ffff80', 0.7)
+    c.light(glow(210, 80, 4), '#ffff80', 0.6)
+    return c
+
+
+@scene(49)
+def koi_pond():
+    water = ramp(fbm(X / 40, Y / 40, 491, 4) + Y / 400, [(0, '#0a3a3a'), (0.5, '#1a5a5a'), (1, '#0a2a3a')])
+    c = Canvas(water)
+    caust = np.abs(np.sin(fbm(X / 12, Y / 12, 492, 4) * 30)) < 0.12
+    c.light(caust.astype(F32) * 0.3, '#6ad0c0', 0.6)
+    rs = rng(493)
+    kois = [(70, 60, 0.4, '#ff7a1a', '#ffffff'), (160, 110, 2.6, '#ffffff', '#e83a1a'), (120, 150, -0.3, '#ffb020', '#1a1a1a'), (200, 40, 1.9, '#e83a1a', '#ffffff')]
+    for x, y, a, body, spot in kois:
+        dx, dy = math.cos(a), math.sin(a)
+        for s in range(14):
+            t = s / 13
+            w = 5 * math.sin(math.pi * (0.15 + 0.85 * (1 - t))) + 0.6
+            c.dot(x - dx * t * 22, y - dy * t * 22 + math.sin(t * 3) * 2, w, body)
+        c.paint(poly([(x - dx * 22, y - dy * 22), (x - dx * 30 - dy * 6, y - dy * 30 + dx * 6), (x - dx * 30 + dy * 6, y - dy * 30 - dx * 6)]), body, 0.8)
+        c.dot(x - dx * 6 + dy * 1, y - dy * 6 - dx * 1, 2.6, spot)
+        c.dot(x - dx * 14 - dy * 1, y - dy * 14 + dx * 1, 2.2, spot)
+        c.dot(x + dx * 2 + dy * 2.5, y + dy * 2 - dx * 2.5, 0.7, '#000000')
+        c.dot(x + dx * 2 - dy * 2.5, y + dy * 2 + dx * 2.5, 0.7, '#000000')
+    for x, y, r in ((30, 140, 20), (100, 100, 15), (200, 150, 24), (40, 30, 14), (150, 20, 12), (220, 90, 11)):
+        pad = disc(x, y, r) * ~((np.abs(np.arctan2(Y - y, X - x) - rs.uniform(-2, 2)) < 0.25))
+        c.paint(pad, ramp((X - x + r) / (2 * r) * 0.5 + (Y - y + r) / (2 * r) * 0.5, [(0, '#6ac84a'), (1, '#2a7a2a')]))
+        veins = pad * (np.abs(np.sin(np.arctan2(Y - y, X - x) * 8)) < 0.08)
+        c.paint(veins, '#8ad86a', 0.6)
+    for x, y in ((36, 136), (204, 146), (98, 96)):
+        for ring, (n, rad, colr) in enumerate(((8, 9, '#f8a0c0'), (8, 6, '#ffc8d8'), (6, 3.5, '#fff0f4'))):
+            for p in range(n):
+                a = p * 2 * math.pi / n + ring * 0.3
+                c.dot(x + math.cos(a) * rad * 0.7, y + math.sin(a) * rad * 0.6, rad * 0.45, colr, ry=rad * 0.3)
+        c.dot(x, y, 2, '#ffd030')
+    for k in range(6):
+        rx, ry = rs.uniform(20, 220), rs.uniform(20, 160)
+        for rr in (4, 7, 10):
+            ring = np.abs(np.hypot(X - rx, (Y - ry) * 1.3) - rr) < 0.4
+            c.light(ring.astype(F32), '#ffffff', 0.2)
+    return c
+
+
+# ---------------------------------------------------------------------------
+# Small window pictures: icon, cursor, toolbar bitmaps, corner ornament
+# ---------------------------------------------------------------------------
+
+BUTTON_FACE = (0xF0, 0xF0, 0xF0)   # background of the toolbar bitmaps
+
+
+def bgr0(palette):
+    """Palette entries as Windows RGBQUADs (blue, green, red, 0)."""
+    out = bytearray()
+    for r, g, b in palette:
+        out += bytes([b, g, r, 0])
+    return bytes(out)
+
+
+def pack_rows(indices, bpp):
+    """Pixel rows bottom-up, packed at `bpp` bits, each row padded to 4 bytes."""
+    h, w = indices.shape
+    rows = []
+    for y in range(h - 1, -1, -1):
+        bits = 0
+        nbits = 0
+        row = bytearray()
+        for x in range(w):
+            bits = (bits << bpp) | int(indices[y, x])
+            nbits += bpp
+            if nbits == 8:
+                row.append(bits)
+                bits = 0
+                nbits = 0
+        if nbits:
+            row.append(bits << (8 - nbits))
+        while len(row) % 4:
+            row.append(0)
+        rows.append(bytes(row))
+    return b''.join(rows)
+
+
+def info_header(w, h, bpp, image_size, colours):
+    return struct.pack('<IiiHHIIiiII', 40, w, h, 1, bpp, 0, image_size, 0, 0, colours, 0)
+
+
+def bmp_bytes(indices, palette, bpp):
+    pal = bgr0(palette)
+    pixels = pack_rows(indices, bpp)
+    offset = 14 + 40 + len(pal)
+    h, w = indices.shape
+    return (b'BM' + struct.pack('<IHHI', offset + len(pixels), 0, 0, offset) +
+            info_header(w, h, bpp, len(pixels), len(palette)) + pal + pixels)
+
+
+def icon_image_bytes(indices, palette, bpp, transparent_mask):
+    """The image inside an .ico/.cur: header (height doubled), palette, colour rows, AND mask."""
+    h, w = indices.shape
+    pal = bgr0(palette)
+    xor = pack_rows(indices, bpp)
+    andm = pack_rows(transparent_mask.astype(np.uint8), 1)
+    return info_header(w, h * 2, bpp, len(xor) + len(andm), len(palette) if bpp == 4 else 0 if bpp > 8 else len(palette)) + pal + xor + andm
+
+
+def nearest_in(rgb, palette):
+    return nearest(np.asarray(rgb, F32), np.array(palette, np.int64))
+
+
+def draw_small(size, scale, painter):
+    """Draws at `scale` times the size and averages down; returns RGBA as floats."""
+    w, h = size
+    im = Image.new('RGBA', (w * scale, h * scale), (0, 0, 0, 0))
+    painter(ImageDraw.Draw(im), scale)
+    a = np.asarray(im, F32).reshape(h, scale, w, scale, 4)
+    alpha = a[..., 3].mean(axis=(1, 3))
+    rgb = (a[..., :3] * a[..., 3:4]).sum(axis=(1, 3)) / np.maximum(a[..., 3].sum(axis=(1, 3)), 1)[..., None]
+    return rgb, alpha / 255
+
+
+ICON_PALETTE = [(0, 0, 0), (40, 30, 60), (220, 50, 60), (150, 20, 40), (50, 110, 220), (20, 50, 140), (60, 180, 80),
+                (20, 100, 40), (250, 200, 40), (190, 130, 10), (255, 255, 255), (200, 200, 210), (255, 150, 160),
+                (140, 190, 255), (160, 230, 150), (255, 235, 150)]
+
+
+def make_icon():
+    """A 2 x 2 jigsaw of coloured pieces, one lifted out a little."""
+    pieces = [((3, 3), 2, 12), ((16, 3), 4, 13), ((3, 16), 6, 14), ((17, 17), 8, 15)]
+
+    def painter(d, s):
+        for (x, y), ci, li in pieces:
+            base = ICON_PALETTE[ci]
+            box = [x * s, y * s, (x + 12) * s, (y + 12) * s]
+            d.rectangle(box, fill=ICON_PALETTE[1] + (255,))
+            d.rectangle([box[0] + s, box[1] + s, box[2] - s, box[3] - s], fill=base + (255,))
+            d.rectangle([box[0] + s, box[1] + s, box[2] - s, box[1] + 3 * s], fill=ICON_PALETTE[li] + (255,))
+            d.rectangle([box[0] + s, box[1] + s, box[0] + 3 * s, box[3] - s], fill=ICON_PALETTE[li] + (255,))
+            d.rectangle([box[0] + 3 * s, box[3] - 3 * s, box[2] - s, box[3] - s], fill=ICON_PALETTE[ci + 1] + (255,))
+        # knobs joining the pieces
+        for (cx, cy), ci in (((15.5, 9), 2), ((9, 15.5), 2), ((22.5, 16), 4), ((16, 22.5), 6)):
+            d.ellipse([(cx - 2.6) * s, (cy - 2.6) * s, (cx + 2.6) * s, (cy + 2.6) * s], fill=ICON_PALETTE[1] + (255,))
+            d.ellipse([(cx - 1.7) * s, (cy - 1.7) * s, (cx + 1.7) * s, (cy + 1.7) * s], fill=ICON_PALETTE[ci] + (255,))
+        d.ellipse([25 * s, 2 * s, 30 * s, 7 * s], fill=ICON_PALETTE[10] + (255,))
+        d.polygon([(27.5 * s, 0), (28.3 * s, 3.7 * s), (31.5 * s, 4.5 * s), (28.3 * s, 5.3 * s), (27.5 * s, 9 * s),
+                   (26.7 * s, 5.3 * s), (23.5 * s, 4.5 * s), (26.7 * s, 3.7 * s)], fill=ICON_PALETTE[15] + (255,))
+
+    rgb, alpha = draw_small((32, 32), 8, painter)
+    opaque = alpha >= 0.5
+    idx = nearest_in(rgb, ICON_PALETTE)
+    idx[~opaque] = 0
+    image = icon_image_bytes(idx, ICON_PALETTE, 4, ~opaque)
+    head = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', 32, 32, 16, 0, 1, 4, len(image), 22)
+    return head + image
+
+
+HAND = """
+....XXX.........................
+...XoooX........................
+...XoooX........................
+...XoooX........................
+...XoooX........................
+...XoooXXXX.....................
+...XoooXoooXXX..................
+...XoooXoooXooXXX...............
+XXXXoooXoooXooXooX..............
+XoooXooooooooooooX..............
+XooooXoooooooooooX..............
+.XoooooooooooooooX..............
+.XoooooooooooooooX..............
+..XooooooooooooooX..............
+..XoooooooooooooX...............
+...XooooooooooooX...............
+...XoooooooooooX................
+....XooooooooooX................
+....XooooooooooX................
+....XXXXXXXXXXXX................
+"""
+
+
+def make_cursor():
+    """A pointing hand, black outline and white fill, fingertip at (5, 0)."""
+    rows = [r for r in HAND.strip('\n').split('\n')]
+    xor = np.zeros((32, 32), np.uint8)      # 1 = white where the mask is clear
+    transparent = np.ones((32, 32), bool)   # AND mask: 1 leaves the screen as it is
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch == 'X':
+                transparent[y, x] = False
+            elif ch == 'o':
+                transparent[y, x] = False
+                xor[y, x] = 1
+    image = icon_image_bytes(xor, [(0, 0, 0), (255, 255, 255)], 1, transparent)
+    head = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', 32, 32, 2, 0, 5, 0, len(image), 22)
+    return head + image
+
+
+TOOL_PALETTE = [BUTTON_FACE, (0, 0, 0), (128, 128, 128), (255, 255, 255), (150, 20, 30), (210, 40, 50), (250, 110, 110),
+                (20, 50, 140), (40, 100, 210), (120, 170, 250), (60, 60, 60), (200, 200, 200), (240, 200, 60),
+                (180, 120, 20), (60, 150, 70), (255, 240, 180)]
+
+
+def tool_bitmap(size, painter, palette):
+    rgb, alpha = draw_small(size, 8, painter)
+    bg = np.array(BUTTON_FACE, F32)
+    rgb = rgb * alpha[..., None] + bg * (1 - alpha[..., None])
+    return nearest_in(rgb, palette)
+
+
+def make_close():
+    def painter(d, s):
+        for off, colour, wdt in ((0.6, TOOL_PALETTE[4], 3.6), (0.0, TOOL_PALETTE[5], 2.4)):
+            d.line([((3 + off) * s, (3 + off) * s), ((13 + off) * s, (13 + off) * s)], fill=colour + (255,), width=int(wdt * s))
+            d.line([((13 + off) * s, (3 + off) * s), ((3 + off) * s, (13 + off) * s)], fill=colour + (255,), width=int(wdt * s))
+        d.line([(3.5 * s, 3.2 * s), (7 * s, 6.7 * s)], fill=TOOL_PALETTE[6] + (255,), width=int(0.8 * s))
+        d.line([(12.5 * s, 3.2 * s), (9.5 * s, 6.2 * s)], fill=TOOL_PALETTE[6] + (255,), width=int(0.8 * s))
+    return bmp_bytes(tool_bitmap((16, 16), painter, TOOL_PALETTE), TOOL_PALETTE, 4)
+
+
+def make_help():
+    def painter(d, s):
+        d.ellipse([0.5 * s, 0.5 * s, 15.5 * s, 15.5 * s], fill=TOOL_PALETTE[7] + (255,))
+        d.ellipse([1.5 * s, 1.5 * s, 14.5 * s, 14.5 * s], fill=TOOL_PALETTE[8] + (255,))
+        d.ellipse([3 * s, 2 * s, 10 * s, 7 * s], fill=TOOL_PALETTE[9] + (255,))
+        d.arc([4.8 * s, 2.8 * s, 11.2 * s, 8.6 * s], 180, 90, fill=TOOL_PALETTE[3] + (255,), width=int(1.9 * s))
+        d.line([(8 * s, 8.2 * s), (8 * s, 10.2 * s)], fill=TOOL_PALETTE[3] + (255,), width=int(1.9 * s))
+        d.ellipse([6.9 * s, 11.1 * s, 9.1 * s, 13.3 * s], fill=TOOL_PALETTE[3] + (255,))
+    return bmp_bytes(tool_bitmap((16, 16), painter, TOOL_PALETTE), TOOL_PALETTE, 4)
+
+
+def make_new_puzzle():
+    """Four coloured puzzle squares with a sparkle: 'start a new puzzle'."""
+    palette = [BUTTON_FACE]
+    for r in range(6):
+        for g in range(6):
+            for b in range(6):
+                palette.append((r * 51, g * 51, b * 51))
+    grey = [(v, v, v) for v in range(8, 256, 12)]
+    palette += grey[:256 - len(palette)]
+    palette += [(0, 0, 0)] * (256 - len(palette))
+
+    def painter(d, s):
+        squares = [((1, 3), (220, 60, 60)), ((7, 3), (60, 120, 230)), ((1, 9), (60, 170, 80)), ((7, 9), (240, 190, 40))]
+        for (x, y), colour in squares:
+            d.rectangle([x * s, y * s, (x + 6) * s - 1, (y + 6) * s - 1], fill=(40, 40, 60, 255))
+            d.rectangle([(x + 0.8) * s, (y + 0.8) * s, (x + 5.2) * s, (y + 5.2) * s], fill=colour + (255,))
+            d.rectangle([(x + 0.8) * s, (y + 0.8) * s, (x + 5.2) * s, (y + 1.8) * s],
+                        fill=tuple(min(255, v + 70) for v in colour) + (255,))
+        d.polygon([(13 * s, 0), (13.7 * s, 2.3 * s), (16 * s, 3 * s), (13.7 * s, 3.7 * s), (13 * s, 6 * s),
+                   (12.3 * s, 3.7 * s), (10 * s, 3 * s), (12.3 * s, 2.3 * s)], fill=(255, 220, 40, 255))
+        d.ellipse([12.2 * s, 2.2 * s, 13.8 * s, 3.8 * s], fill=(255, 255, 230, 255))
+
+    idx = tool_bitmap((16, 15), painter, palette)
+    return bmp_bytes(idx, palette, 8)
+
+
+CORNER_SIZE = (24, 29)
+CORNER_BYTES = 1315
+
+
+def corner_picture(grain):
+    """The ornament for the top-left corner of the window: a gold scroll on dark stone.
+
+    `grain` is the number of speckles in the stone; it is chosen so the file has
+    its expected length."""
+    w, h = CORNER_SIZE
+    yy, xx = np.mgrid[0:h, 0:w].astype(F32)
+    # dark stone, matching the dark grey bar to the right at the top, darker lower down
+    base = 0x40 - np.floor(yy / 4) * 3.0
+    rs = np.random.RandomState(2024)
+    order = rs.permutation(w * h)
+    signs = rs.choice([-4.0, -2.0, 3.0, 5.0], w * h).astype(F32)
+    speckle = np.zeros(w * h, F32)
+    speckle[order[:grain]] = signs[:grain]
+    stone = base + speckle.reshape(h, w)
+    rgb = np.stack([stone * 0.95, stone * 0.97, stone * 1.05], -1)
+    # gold scroll: a spiral with a leaf, shaded by distance to its centre line
+    scale = 4
+    im = Image.new('L', (w * scale, h * scale), 0)
+    d = ImageDraw.Draw(im)
+    pts = []
+    for k in range(120):
+        t = k / 119 * 4.2 * math.pi
+        r = 1.2 + t * 0.62
+        pts.append(((11 + math.cos(t) * r) * scale, (12 + math.sin(t) * r * 1.05) * scale))
+    d.line(pts, fill=255, width=int(2.2 * scale), joint='curve')
+    d.polygon([(2 * scale, 27 * scale), (8 * scale, 20 * scale), (6 * scale, 27.5 * scale)], fill=255)
+    d.ellipse([16 * scale, 21 * scale, 22 * scale, 27 * scale], fill=255)
+    gold_mask = np.asarray(im, F32).reshape(h, scale, w, scale).mean(axis=(1, 3)) / 255
+    shade = 0.7 + 0.3 * np.clip(1 - (xx + yy) / (w + h), 0, 1)
+    gold = np.stack([235 * shade, 185 * shade, 70 * shade], -1)
+    rgb = rgb * (1 - gold_mask[..., None]) + np.clip(gold, 0, 255) * gold_mask[..., None]
+    # a small red gem in the heart of the scroll
+    gem = np.clip(2.2 - np.hypot(xx - 11, yy - 12), 0, 1)
+    rgb = rgb * (1 - gem[..., None]) + np.array([220, 40, 60], F32) * gem[..., None]
+    rgb[int(11), int(10)] = (255, 200, 210)
+    return np.clip(rgb, 0, 255)
+
+
+def make_corner():
+    """Chooses the stone grain so the ornament file is exactly CORNER_BYTES long."""
+    best = None
+    for grain in range(0, 24 * 29):
+        rgb = corner_picture(grain)
+        img = Image.fromarray(np.round(rgb).astype(np.uint8), 'RGB')
+        pal = make_palette(img, 256)
+        idx = nearest(np.asarray(img, F32), pal)
+        data = gif_bytes(idx, pal)
+        if len(data) == CORNER_BYTES:
+            return data, grain
+        if best is None or abs(len(data) - CORNER_BYTES) < abs(len(best[0]) - CORNER_BYTES):
+            best = (data, grain)
+    return best
+
+
+# ---------------------------------------------------------------------------
+# Writing everything
+# ---------------------------------------------------------------------------
+
+CUTOUT_COLOUR = (255, 240, 170)
+
+
+def library_picture(number):
+    """Draws picture `number` and returns (file bytes, RGB array as stored)."""
+    img = SCENES[number]().image()
+    if number in SIXTEEN_COLOURS:
+        reserve = 1 if number == CUTOUT_PICTURE else 0
+        pal, idx = index_picture(img, 16, dither=28.0, reserve=reserve)
+        if number == CUTOUT_PICTURE:
+            pal[CUTOUT_INDEX] = CUTOUT_COLOUR
+            idx[cutout_mask()] = CUTOUT_INDEX
+            data = gif_bytes(idx, pal, transparent=CUTOUT_INDEX, comment=CUTOUT_COMMENT)
+        else:
+            data = gif_bytes(idx, pal)
+    else:
+        pal, idx = index_picture(img, 256)
+        data = gif_bytes(idx, pal)
+    return data, pal[idx].astype(np.uint8)
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    numbers = [int(a) for a in argv[1:]] or sorted(SCENES)
+    total = 0
+    worst = (1e9, None)
+    print('picture  colours  bytes   closest cells (mean |RGB| diff)   closest thumbnails')
+    for n in numbers:
+        data, rgb = library_picture(n)
+        write(os.path.join(root, 'assets', 'pictures', '%02d.gif' % n), data)
+        total += len(data)
+        (d, pair), (t, tpair) = cell_distinctness(rgb)
+        worst = min(worst, (d, n))
+        print('  %02d      %3d    %6d   %5.1f  cells %2d and %2d          %5.1f' %
+              (n, 16 if n in SIXTEEN_COLOURS else 256, len(data), d, pair[0], pair[1], t), flush=True)
+    print('library: %d pictures, %d bytes; least distinct cells: %.1f in picture %02d' % (len(numbers), total, worst[0], worst[1]))
+    if argv[1:]:
+        return
+    small = os.path.join(root, 'assets', 'small')
+    corner, grain = make_corner()
+    files = {'morvelle.ico': make_icon(), 'hand.cur': make_cursor(), 'close.bmp': make_close(), 'help.bmp': make_help(),
+             'newpuzzle.bmp': make_new_puzzle(), 'corner.gif': corner}
+    for name, data in files.items():
+        write(os.path.join(small, name), data)
+        print('small: %-14s %5d bytes' % (name, len(data)))
+    if len(corner) != CORNER_BYTES:
+        print('note: corner.gif is %d bytes, not %d' % (len(corner), CORNER_BYTES))
+
+
+if __name__ == '__main__':
+    main(sys.argv)

@@ -123,10 +123,11 @@ TEST_F(DealTest, TheDealIsAUniformlyRandomArrangement) {
     std::vector<long> possible;
     for (int a = 0; a < 16; ++a)
         for (int b = 0; b < 16; ++b) {
-            if (a == b)
+            if (a == b) {
                 EXPECT_EQ(pairs[static_cast<size_t>(a * 16 + b)], 0);
-            else
+            } else {
                 possible.push_back(pairs[static_cast<size_t>(a * 16 + b)]);
+            }
         }
     EXPECT_LT(chiSquare(possible, Runs / 240.0), 310.5);
 }

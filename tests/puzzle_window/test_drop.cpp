@@ -38,7 +38,8 @@ protected:
         form.Picture1[b].setPicture(clip.cellPicture(a));
     }
     void drop(std::int16_t source, std::int16_t target) { form.Picture1_DragDrop(target, form.Picture1[source], 100, 100); }
-    bool dealtAnew() { return services.seeds.size() > 2; }
+    // Whether a new deal ran since the seeds were last cleared.
+    bool dealtAnew() { return !services.seeds.empty(); }
 };
 
 } // namespace
@@ -50,9 +51,11 @@ TEST_F(DropTest, DroppingBox3OnBox7ExchangesExactlyThoseTwo) {
     EXPECT_EQ(after[3], before[7]);
     EXPECT_EQ(after[7], before[3]);
     EXPECT_EQ(after[16], before[7]) << "the swap box keeps the target's former picture";
-    for (size_t i = 0; i < 20; ++i)
-        if (i != 3 && i != 7 && i != 16)
+    for (size_t i = 0; i < 20; ++i) {
+        if (i != 3 && i != 7 && i != 16) {
             EXPECT_EQ(after[i], before[i]) << "member " << i;
+        }
+    }
 }
 
 TEST_F(DropTest, TheDropThatSolvesTheBoardDealsAnewBeforeItReturns) {

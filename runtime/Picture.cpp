@@ -38,6 +38,89 @@ quint16 le16(const QByteArray& data, int offset) {
                                 (static_cast<unsigned char>(data[offset + 1]) << 8));
 }
 
+quint32 le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<quint32>(p[3]) << 24); }
+
+// Decodes an uncompressed device-independent bitmap of 1, 4 or 8 bits per pixel, as bitmap
+// files, icons and cursors hold them; an icon's or cursor's bitmap is followed by its mask.
+// Our own reader keeps the toolkit from loading its image plugins at start-up. Gives a null
+// image for any other kind, which the toolkit's readers then take.
+QImage decodeDib(const uchar* dib, qsizetype size, qsizetype pixelOffset, bool withMask) {
+    if (size < 40 || le32(dib) < 40)
+        return {};
+    const int width = static_cast<int>(le32(dib + 4));
+    const int fullHeight = static_cast<int>(le32(dib + 8));
+    const int bits = dib[14] | (dib[15] << 8);
+    const quint32 compression = le32(dib + 16);
+    const int height = withMask ? fullHeight / 2 : fullHeight;
+    if (compression != 0 || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+        (bits != 1 && bits != 4 && bits != 8))
+        return {};
+    const quint32 used = le32(dib + 32);
+    const int colours = used ? static_cast<int>(used) : (1 << bits);
+    const qsizetype paletteAt = le32(dib);
+    const qsizetype stride = ((static_cast<qsizetype>(width) * bits + 31) / 32) * 4;
+    const qsizetype maskStride = ((static_cast<qsizetype>(width) + 31) / 32) * 4;
+    const qsizetype pixelsAt = pixelOffset > 0 ? pixelOffset : paletteAt + 4 * colours;
+    if (colours > (1 << bits) || paletteAt + 4 * colours > size || pixelsAt + stride * height > size ||
+        (withMask && pixelsAt + stride * height + maskStride * height > size))
+        return {};
+    QList<QRgb> palette(colours);
+    for (int i = 0; i < colours; ++i) {
+        const uchar* c = dib + paletteAt + 4 * i;
+        palette[i] = qRgb(c[2], c[1], c[0]);
+    }
+    auto indexAt = [&](const uchar* row, int x) -> int {
+        switch (bits) {
+        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
+        default: return row[x];
+        }
+    };
+    if (!withMask) {
+        QImage image(width, height, QImage::Format_Indexed8);
+        image.setColorTable(palette);
+        for (int y = 0; y < height; ++y) {
+            const uchar* row = dib + pixelsAt + stride * (height - 1 - y);
+            uchar* out = image.scanLine(y);
+            for (int x = 0; x < width; ++x)
+                out[x] = static_cast<uchar>(qMin(indexAt(row, x), colours - 1));
+        }
+        return image;
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    const uchar* mask = dib + pixelsAt + stride * height;
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = dib + pixelsAt + stride * (height - 1 - y);
+        const uchar* maskRow = mask + maskStride * (height - 1 - y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const bool transparent = (maskRow[x >> 3] >> (7 - (x & 7))) & 1;
+            out[x] = transparent ? qRgba(0, 0, 0, 0) : palette[qMin(indexAt(row, x), colours - 1)];
+        }
+    }
+    return image;
+}
+
+// A bitmap file: its header says where the pixels start.
+QImage decodeBitmapFile(const QByteArray& data) {
+    if (data.size() < 54)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype pixels = le32(bytes + 10);
+    return decodeDib(bytes + 14, data.size() - 14, pixels - 14, false);
+}
+
+// The first image of an icon or cursor file.
+QImage decodeIconFile(const QByteArray& data) {
+    if (data.size() < 22)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype length = le32(bytes + 14), offset = le32(bytes + 18);
+    if (offset < 22 || offset + length > data.size())
+        return {};
+    return decodeDib(bytes + offset, length, 0, true);
+}
+
 } // namespace
 
 PictureObject::PictureObject(QImage image, Type type, QPoint hotSpot)
@@ -103,14 +186,18 @@ Picture decodePicture(const QByteArray& data) {
         return std::make_shared<const PictureObject>(std::move(image), PictureObject::Type::Gif);
     }
     if (data.startsWith("BM")) {
-        QImage image = QImage::fromData(data, "BMP");
+        QImage image = decodeBitmapFile(data);
+        if (image.isNull())
+            image = QImage::fromData(data, "BMP");
         if (image.isNull())
             throw RuntimeError::invalidPicture();
         return std::make_shared<const PictureObject>(std::move(image), PictureObject::Type::Bitmap);
     }
     if (data.size() >= 6 && le16(data, 0) == 0 && (le16(data, 2) == 1 || le16(data, 2) == 2)) {
         const bool cursor = le16(data, 2) == 2;
-        QImage image = QImage::fromData(data, cursor ? "CUR" : "ICO");
+        QImage image = decodeIconFile(data);
+        if (image.isNull())
+            image = QImage::fromData(data, cursor ? "CUR" : "ICO");
         if (image.isNull())
             throw RuntimeError::invalidPicture();
         return std::make_shared<const PictureObject>(

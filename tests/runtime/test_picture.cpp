@@ -83,3 +83,28 @@ TEST(Picture, AnEmbeddedPictureLoadsByItsResourcePathAndAMissingOneFails) {
         EXPECT_EQ(e.number(), 53);
     }
 }
+
+TEST(Picture, OurBitmapIconAndCursorReaderAgreesWithTheToolkitsReaders) {
+    const struct {
+        const char* file;
+        const char* format;
+    } cases[] = {{"small/close.bmp", "BMP"}, {"small/help.bmp", "BMP"}, {"small/newpuzzle.bmp", "BMP"},
+                 {"small/morvelle.ico", "ICO"}, {"small/hand.cur", "CUR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray data = asset(c.file);
+        const QImage ours = decodePicture(data)->image().convertToFormat(QImage::Format_ARGB32);
+        const QImage theirs = QImage::fromData(data, c.format).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(theirs.isNull());
+        ASSERT_EQ(ours.size(), theirs.size());
+        int differing = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+                // Fully transparent pixels agree whatever colour they carry.
+                if (a != b && !(qAlpha(a) == 0 && qAlpha(b) == 0))
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}

@@ -48,10 +48,6 @@ Picture decodePicture(const QByteArray& data);
 // Loads and decodes an embedded picture (a ":/..." resource path).
 Picture loadPicture(const QString& path);
 
-// GIF into an 8-bit indexed image with the file's own colour table, a transparent colour
-// kept as an entry with no alpha. Null image when the data is no readable GIF.
-QImage decodeGif(const QByteArray& data);
-
 // The hot spot stored in a cursor file's first directory entry; nothing when it is no cursor.
 std::optional<QPoint> cursorHotSpot(const QByteArray& data);
 

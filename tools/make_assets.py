@@ -620,6 +620,26 @@ def scene(number):
     return register
 
 
+def spline(points, steps=8, closed=False):
+    """A smooth curve through the points (Catmull-Rom)."""
+    pts = list(points)
+    if closed:
+        pts = [pts[-1]] + pts + pts[:2]
+    else:
+        pts = [pts[0]] + pts + [pts[-1]]
+    out = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for s in range(steps):
+            t = s / steps
+            t2, t3 = t * t, t * t * t
+            out.append(tuple(0.5 * ((2 * p1[k]) + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2 +
+                                    (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in range(2)))
+    if not closed:
+        out.append(pts[-2])
+    return out
+
+
 def frond(x, y, angle, length, droop, width, serrate=True):
     """Outline of a palm leaf growing from (x, y) in direction `angle` and bending down."""
     n = 24
@@ -898,6 +918,17 @@ def city_at_night():
     mw = np.exp(-(((Y - 30) + (X - 60) * 0.35) / 12) ** 2) * (1 - smoothstep(60, 130, Y))
     c.light(mw * smoothstep(0.3, 0.8, fbm(X / 8, Y / 8, 47, 5)), '#8a80c0', 0.45)
     stars(c, 48, 120, ymax=60, xmax=130, bright=0.8)
+    # a spire with a red light, a neon sign and an observatory dome on the skyline
+    c.paint(poly([(84, 140), (96, 140), (92, 52), (88, 52)]), '#1a1a34')
+    c.paint(lines([[(90, 52), (90, 38)]], 0.8), '#1a1a34')
+    c.dot(90, 38, 1.5, '#ff3030')
+    c.light(glow(90, 38, 6), '#ff3030', 0.4)
+    c.paint(poly(rect(132, 64, 160, 74)), '#1a0a20')
+    c.paint(lines([[(135, 71), (139, 66), (143, 71), (147, 66), (151, 71), (155, 66)]], 0.8), '#ff4ad8')
+    c.light(glow(146, 69, 14), '#ff4ad8', 0.25)
+    c.paint(ellipse(212, 72, 10, 8) * (Y < 72), '#8a8aa0')
+    c.paint(poly(rect(202, 72, 222, 80)), '#2a2a40')
+    c.paint(poly(rect(211, 64, 213, 72)), '#101020')
     return c
 
 
@@ -985,6 +1016,9 @@ def stained_glass():
 def dolphin_mosaic():
     """A mosaic of small stone tiles: a dolphin leaping over the waves at sunrise."""
     pic = Canvas(sky2([(0, '#f6d27a'), (1, '#f08a4a')], [(0, '#8ac0e0'), (1, '#f6e0a0')], 0, 110))
+    pic.paint(ellipse(40, 22, 30, 7) + ellipse(60, 16, 16, 7), '#fffaf0')
+    pic.paint(ellipse(120, 34, 22, 5), '#f8e8f0')
+    pic.paint(lines([[(84, 12), (92, 17), (100, 12)], [(100, 22), (106, 26), (112, 22)]], 1.6), '#5a4a6a')
     pic.paint(disc(190, 40, 20), '#fff0a0')
     pic.paint(disc(190, 40, 14), '#f8c040')
     waves = 110 + 6 * np.sin(X / 12 + 2 * np.sin(Y / 7)) + (Y - 110) * 0.0
@@ -993,29 +1027,22 @@ def dolphin_mosaic():
     pic.paint(edge(Y - waves), wave_col)
     crest = (np.abs(((Y - 100 + 4 * np.sin(X / 8)) % 14) - 1.5) < 1.2) & (Y > 108)
     pic.paint(crest.astype(F32), '#e8f4f8')
-    body = []
-    for i in range(40):
-        t = i / 39
-        a = math.pi * (0.95 - 0.9 * t)
-        body.append((110 + math.cos(a) * 70, 140 - math.sin(a) * 75 + 8 * math.sin(t * math.pi)))
-    outline = []
-    for i, (x, y) in enumerate(body):
-        w = 11 * math.sin(math.pi * min(1.0, (i / 39) * 1.1 + 0.05))
-        outline.append((x, y - w))
-    for i, (x, y) in enumerate(reversed(body)):
-        w = 9 * math.sin(math.pi * min(1.0, ((39 - i) / 39) * 1.1 + 0.05))
-        outline.append((x, y + w))
-    pic.paint(poly(outline), '#5a6a8a')
-    pic.paint(poly([(x, y - 2) for x, y in body[4:36]] + [(x, y + 3) for x, y in body[36:3:-1]]), '#c8d0e0')
-    pic.paint(poly([(112, 62), (122, 50), (126, 68)]), '#4a5878')
-    pic.paint(poly([(52, 128), (38, 120), (44, 142)]), '#4a5878')
-    pic.paint(poly([(178, 118), (196, 124), (186, 134)]), '#4a5878')
-    pic.dot(160, 86, 2.2, '#101018')
+    outline = [(178, 66), (168, 58), (150, 52), (126, 50), (104, 54), (84, 62), (68, 74), (56, 84), (44, 78), (40, 84),
+               (50, 92), (44, 104), (52, 102), (62, 94), (80, 84), (102, 78), (126, 76), (150, 74), (168, 72)]
+    pic.paint(poly(spline(outline, 6, closed=True)), '#2a3a78')
+    belly = [(176, 68), (150, 72), (126, 74), (102, 76), (84, 80), (100, 70), (126, 66), (152, 66)]
+    pic.paint(poly(spline(belly, 6, closed=True)), '#b8c8e8')
+    pic.paint(poly([(120, 52), (132, 36), (136, 52)]), '#22306a')
+    pic.paint(poly([(126, 76), (118, 92), (136, 78)]), '#22306a')
+    pic.dot(164, 62, 2.0, '#f8f8f8')
+    pic.dot(164.5, 62, 1.1, '#101018')
+    for k in range(9):
+        pic.dot(40 + k * 6, 110 + (k % 3) * 3, 2.5, '#e8f4f8')
     rs = rng(71)
     c = Canvas((200, 190, 170))
     grout = np.ones((SH, SW), F32)
     tiles = np.zeros((SH, SW, 3), F32)
-    ts = 6.0
+    ts = 5.0
     for row in range(int(H / ts) + 1):
         off = rs.uniform(0, ts)
         y0 = row * ts
@@ -1183,6 +1210,11 @@ def balloons_at_dusk():
     c.paint(poly(rect(216, 163, 219, 166)), '#ffe070')
     c.paint(poly(rect(224, 163, 227, 166)), '#ffe070')
     c.paint(lines([[(100, 182), (120, 172), (150, 176), (190, 170), (214, 170)]], 1.5), '#c8a878')
+    # one more balloon low over the valley and a thin moon
+    balloon(c, 150, 110, 6, ['#ffd23a', '#3a7ae8', '#ffd23a'])
+    c.paint(disc(160, 20, 6) * (1 - disc(162.5, 18.5, 5.5)), '#fff4d0')
+    for bx, by in ((14, 100), (24, 106), (34, 98), (20, 116)):
+        c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.7), '#3a2a4a')
     return c
 
 
@@ -1242,6 +1274,11 @@ def fruit_bowl():
     c.paint(poly(rect(24, 74, 32, 90)), '#b08a3a')
     c.paint(poly([(18, 62), (38, 62), (34, 74), (22, 74)]), '#f0d8a0')
     c.light(glow(28, 68, 24), '#ffc060', 0.35)
+    # a lamp hanging from the ceiling
+    c.paint(lines([[(92, 0), (92, 14)]], 0.5), '#2a1a10')
+    c.paint(poly([(84, 22), (100, 22), (96, 14), (88, 14)]), '#2a5a3a')
+    c.light(glow(92, 26, 18), '#ffd080', 0.4)
+    c.dot(92, 23, 2, '#fff8d0')
     return c
 
 
@@ -1291,9 +1328,11 @@ def desert_dunes():
         curve = curve.astype(F32)
         m = below(curve)
         slope = np.gradient(curve)
-        side = np.where(np.convolve(slope, np.ones(9) / 9, 'same') > 0, 1.0, 0.0)[None, :]
+        side = np.clip(np.convolve(slope, np.ones(15) / 15, 'same') * SS * 1.5 + 0.5, 0, 1)[None, :]
+        below_crest = np.clip((Y - curve[None, :]) / 18, 0, 1)
+        side = side * (1 - below_crest) + 0.45 * below_crest   # the slip face shadow fades down the slope
         ripples = 0.88 + 0.12 * np.sin((Y - curve[None, :]) * 2.2 + X * 0.3 + fbm(X / 8, Y / 8, seed, 3) * 6)
-        colr = ramp(np.clip((Y - curve[None, :]) / 40, 0, 1) * 0.6 + side * 0.4, [(0, lit), (1, dark)]) * ripples[..., None]
+        colr = ramp(np.clip((Y - curve[None, :]) / 40, 0, 1) * 0.5 + side * 0.5, [(0, lit), (1, dark)]) * ripples[..., None]
         c.paint(m, np.clip(colr, 0, 255))
     # a caravan on the second crest and two cacti in front
     for k in range(4):
@@ -1320,6 +1359,9 @@ def desert_dunes():
     palm(c, 22, 166, 34, -6, '#7a5a34', '#3a8a3a', rng(147))
     palm(c, 52, 168, 26, 6, '#7a5a34', '#4a9a3a', rng(148))
     c.paint(ellipse(60, 12, 50, 2.5, -0.12, soft=2) + ellipse(30, 40, 40, 2, -0.08, soft=2), '#ffffff', 0.6)
+    # a flat-topped butte on the horizon at the left
+    c.paint(poly([(4, 98), (10, 70), (14, 66), (40, 66), (44, 70), (52, 98)]), ramp((Y - 66) / 32, [(0, '#c0704a'), (1, '#8a4a3a')]))
+    c.paint(poly([(30, 66), (40, 66), (44, 70), (52, 98), (38, 98)]), '#6a3a2a', 0.5)
     return c
 
 
@@ -1390,6 +1432,12 @@ def coral_reef():
         c.dot(160 + dx, 110 + dy, 3.5, '#8aa05a', ry=1.6)
     c.dot(220, 100, 7, '#f0a0e0', ry=5, alpha=0.7)
     c.paint(lines([[(216 + k * 2, 102), (215 + k * 2 + math.sin(k) * 2, 118)] for k in range(5)], 0.4), '#f0c0f0')
+    # a manta ray gliding high on the right and a school of silver fish on the left
+    manta = [(170, 24), (196, 16), (226, 8), (206, 26), (198, 36), (194, 26)]
+    c.paint(poly(spline(manta, 5, closed=True)), '#1a3a5a')
+    c.paint(lines([[(196, 30), (192, 44)]], 0.5), '#1a3a5a')
+    for k in range(16):
+        fish(c, 14 + (k % 5) * 8 + (k // 5) * 3, 16 + (k // 5) * 6 + (k % 2) * 2, 2.2, '#d0e8f8', '#90b0d0')
     return c
 
 
@@ -1410,7 +1458,7 @@ def autumn_forest():
                 bx, by = x + rs.uniform(-14, 14) * (1 + layer * 0.4), rs.uniform(5, 75 + layer * 10)
                 c.dot(bx, by, rs.uniform(5, 10) * (1 + layer * 0.3), np.clip(tc * rs.uniform(0.8, 1.2), 0, 255))
         c.paint(below(np.full(SW, 128 + layer * 10, F32) - fbm1(XS / 20, 162 + layer, 3) * 8), mix(mist[layer], '#6a3a1a', 0.3 * layer))
-    c.light(smoothstep(0.55, 0.75, fbm((X - Y * 0.6) / 6, np.zeros_like(X), 163, 3)) * (1 - Y / 200), '#fff0c0', 0.35)
+    c.light(smoothstep(0.6, 0.8, fbm((X - Y * 0.6) / 6, np.zeros_like(X), 163, 3)) * (1 - Y / 200), '#fff0c0', 0.15)
     # a winding path covered in leaves
     centre = 120 + 40 * np.sin(Y / 25) * (Y - 140) / 40
     half = (Y - 140) * 0.9 + 3
@@ -1592,12 +1640,8 @@ def jungle_waterfall():
     # jungle: leafy masses on the cliffs and plants in front
     rs = rng(210)
     greens = ['#1a5a2a', '#2a7a2a', '#3a9a3a', '#5ab84a', '#2a6a4a']
-    for k in range(140):
-        side = rs.rand() < 0.5
-        x = rs.uniform(-10, 90) if side else rs.uniform(158, 250)
-        y = rs.uniform(20, 150)
-        if rs.rand() < 0.5:
-            c.dot(x, y, rs.uniform(3, 8), np.clip(col(greens[rs.randint(5)]) * rs.uniform(0.8, 1.2), 0, 255), ry=rs.uniform(2, 6))
+    foliage(c, cl * (1 - smoothstep(60, 120, X) * smoothstep(180, 150, X)) * smoothstep(20, 40, Y), 211,
+            ['#0f3a1a', '#1f6a2a', '#3a9a3a', '#7ac850'], scale=5, cover=0.55)
     for k in range(26):
         x = rs.uniform(-5, 245)
         if 100 < x < 145:
@@ -1661,6 +1705,20 @@ def spiral_galaxy():
     # the edge of a nearby world at the lower right
     sphere(c, 262, 210, 62, '#4a8ac8', light=(-0.7, -0.6), spec=0.2, ambient=0.02)
     c.light(np.exp(-np.abs(np.hypot(X - 262, Y - 210) - 62) / 2.5), '#80c0ff', 0.5)
+    # a globular cluster above the galaxy
+    rs2 = rng(217)
+    for k in range(70):
+        r = abs(rs2.normal(0, 4))
+        a = rs2.uniform(0, 2 * math.pi)
+        c.dot(150 + math.cos(a) * r, 20 + math.sin(a) * r, 0.5, '#fff0d0', alpha=0.8)
+    c.light(glow(150, 20, 6), '#ffe0b0', 0.4)
+    # faint coloured gas across the whole field
+    gas1 = smoothstep(0.45, 0.8, fbm(X / 45 + 3, Y / 45, 218, 5))
+    gas2 = smoothstep(0.5, 0.85, fbm(X / 30, Y / 30 + 7, 219, 5))
+    c.light(gas1 * (1 - glow(128, 92, 40)), ramp(X / W, [(0, '#3a8ab0'), (0.5, '#6a3a9a'), (1, '#b04a6a')]), 0.35)
+    c.light(gas2 * (1 - glow(128, 92, 40)), ramp(Y / H, [(0, '#c0a040'), (1, '#2aa08a')]), 0.25)
+    c.light(smoothstep(0.3, 0.7, fbm(X / 6, Y / 6, 220, 4)) * glow(84, 22, 16), '#5a9aff', 0.7)
+    c.light(glow(84, 22, 2.5), '#e0f0ff', 0.9)
     return c
 
 
@@ -1757,6 +1815,15 @@ def lavender_rows():
     for bx, by in ((84, 18), (96, 26), (106, 14)):
         c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.6), '#3a2a4a')
     clouds(c, 236, 10, 50, '#fff0e0', '#c090a0', cover=0.45, scale=8, stretch=4, x_drift=70)
+    # a second, smaller balloon far off on the right
+    c.dot(212, 20, 5, '#3a7ae8', ry=6)
+    c.paint(ellipse(212, 20, 5, 6) * (np.abs(X - 212) < 1.5), '#ffffff')
+    c.paint(poly(rect(210.5, 27.5, 213.5, 29.5)), '#6a3a1a')
+    # the contrail of a high aeroplane
+    c.paint(lines([[(124, 40), (176, 8)]], 1.2), '#ffffff', 0.75)
+    c.light(lines([[(124, 40), (176, 8)]], 4.0), '#ffffff', 0.15)
+    for bx, by in ((196, 36), (206, 42), (224, 34)):
+        c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.6), '#3a2a4a')
     return c
 
 
@@ -1797,6 +1864,11 @@ def harbour_town():
     c.dot(24, 18, 7, '#fffbe0')
     for bx, by in ((90, 20), (104, 30), (180, 16)):
         c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.6), '#2a2a3a')
+    # a towering cloud on the right
+    for x, y, r in ((200, 30, 10), (212, 24, 12), (226, 30, 10), (190, 36, 7), (236, 38, 8), (214, 38, 12)):
+        c.dot(x, y + 1.5, r, '#b8c8dc')
+    for x, y, r in ((200, 28, 9), (212, 22, 11), (226, 28, 9), (190, 34, 6), (236, 36, 7), (214, 34, 10)):
+        c.dot(x, y, r, '#ffffff')
     return c
 
 
@@ -1944,8 +2016,22 @@ def volcano_night():
     c.light(glow(34, 26, 20), '#c07050', 0.3)
     clouds(c, 297, 30, 60, '#6a3a3a', '#2a1418', cover=0.45, scale=8, stretch=4, alpha=0.7)
     # far hills lit red by the eruption on the left, and ash drifting to the right
-    c.paint(below(ridge_curve(298, 120, 26, 18, 4)) * (1 - below(cone)) * smoothstep(70, 40, X), '#4a1a1a')
+    c.paint(below(ridge_curve(298, 120, 26, 18, 4)) * (1 - below(cone)) * smoothstep(70, 40, X), '#200c14')
     c.paint(smoothstep(0.45, 0.65, fbm(X / 12, Y / 6, 299, 4)) * smoothstep(150, 200, X) * (Y < 80) * (Y > 20), '#3a2a2a', 0.8)
+    # clouds lit orange from below on the left, a dense dark plume on the right
+    lit_clouds = smoothstep(0.5, 0.62, fbm(X / 10, Y / 4, 300, 4)) * smoothstep(44, 56, Y) * smoothstep(96, 84, Y) * smoothstep(84, 60, X)
+    c.paint(lit_clouds, ramp((Y - 45) / 45, [(0, '#5a2a3a'), (1, '#e0603a')]))
+    ash2 = smoothstep(0.42, 0.6, fbm(X / 7, Y / 7, 301, 4)) * smoothstep(170, 190, X) * smoothstep(40, 50, Y) * smoothstep(100, 88, Y)
+    c.paint(ash2, ramp(fbm(X / 4, Y / 4, 302, 3), [(0, '#1a1214'), (1, '#5a4444')]))
+    for k in range(12):
+        c.dot(180 + k * 5 % 50, 50 + (k * 17) % 36, 0.8, '#ffb040')
+    # glowing cracks in the cone and a sky that shades from violet to crimson
+    cracks = (np.abs(ridged(X / 9, Y / 9, 303, 3) - 0.93) < 0.05) * below(cone) * (Y < 160)
+    c.light(cracks * (0.4 + 0.6 * (1 - np.clip((Y - 66) / 100, 0, 1))), '#ff6a1a', 0.8)
+    c.light((1 - below(cone)) * (Y < 160) * (X / W), '#6a1010', 0.5)
+    c.light((1 - below(cone)) * (Y < 160) * (1 - X / W), '#2a1050', 0.5)
+    c.paint(below(ridge_curve(298, 120, 26, 18, 4)) * (1 - below(cone)) * smoothstep(70, 40, X) * (1 - edge(Y - ridge_curve(298, 120, 26, 18, 4)[None, :] - 2)), '#c0502a', 0.8)
+    c.light(smoothstep(0.5, 0.7, fbm(X / 14, Y / 8, 304, 4)) * smoothstep(160, 200, X) * (Y < 90), '#8a7070', 0.5)
     return c
 
 
@@ -1961,10 +2047,9 @@ def blossom_and_peak():
     c.paint(m, ramp(0.5 + side * 0.5 + (Y - 40) / 200, [(0, '#7a8ac8'), (1, '#3a4a7a')]))
     snowline = 66 + 5 * np.sin(X / 3.5) + (fbm(X / 4, Y / 4, 302, 3) - 0.5) * 10
     c.paint(m * smoothstep(snowline + 1, snowline - 1, Y), ramp(0.5 + side * 0.5, [(0, '#ffffff'), (1, '#b8c4e0')]))
-    c.paint(m * smoothstep(snowline + 1, snowline - 1, Y) * (np.abs(((X - 110) * 0.5 + (Y - 40)) % 9 - 4.5) < 0.5) * (X > 112), '#98a4c8', 0.6)
     foliage(c, below(ridge_curve(303, 122, 14, 22, 4)), 306, ['#2a4a3a', '#3a6a4a', '#5a8a5a'], scale=3, cover=0.7)
     c.paint(below(np.full(SW, 122, F32)), '#8ab0c8')
-    reflect(c, 122, 304, '#8ab0d8', wave=1.0, darken=0.85)
+    reflect(c, 122, 304, '#4a70a8', tint_amount=0.6, wave=1.0, darken=0.7)
     c.light((Y > 122) * smoothstep(0.62, 0.72, fbm(X / 10, Y / 0.8, 307, 3)), '#ffffff', 0.3)
     # a pagoda on the shore and a boat
     px = 196
@@ -2056,6 +2141,15 @@ def windmill_tulips():
     rs = rng(333)
     for k in range(4):
         leafy_tree(c, rs, 10 + k * 12, 94, rs.uniform(14, 20), 6, ['#2a5a2a', '#3a6a2a'])
+    # geese over the fields and a small far mill on the right
+    for bx, by in ((20, 20), (28, 24), (36, 28), (28, 16), (36, 12)):
+        c.paint(lines([[(bx - 2.5, by - 1.2), (bx, by + 0.4), (bx + 2.5, by - 1.2)]], 0.5), '#2a2a3a')
+    c.paint(poly([(212, 93), (220, 93), (218, 80), (214, 80)]), '#6a4a3a')
+    c.paint(lines([[(208, 72), (224, 88)], [(224, 72), (208, 88)]], 0.8), '#f0e8d8')
+    c.paint(poly(rect(96, 84, 100, 93)), '#e8e0d8')
+    c.paint(poly([(95, 84), (101, 84), (98, 74)]), '#5a3a3a')
+    c.light(glow(92, 16, 26, 1.4), '#fff8d0', 0.5)
+    c.dot(92, 16, 6, '#fffbe8')
     return c
 
 
@@ -2097,6 +2191,20 @@ def moonlit_lake():
     c.dot(40, 112, 1.8, '#ffd070')
     c.light(glow(40, 112, 10), '#ffa040', 0.4)
     c.light(glow(40, 134, 8) * (Y > 127), '#ffa040', 0.25)
+    # reeds in the shallows at the lower right and a bright planet above
+    for k in range(16):
+        x = 184 + k * 3.5 + math.sin(k * 2.3) * 2
+        top = 140 + (k * 7) % 18
+        c.paint(lines([[(x, 182), (x + math.sin(k) * 2, top)]], 0.6), '#04060c')
+        if k % 3 == 0:
+            c.dot(x + math.sin(k) * 2, top + 2, 1.1, '#1a1008', ry=3)
+    c.light(glow(212, 16, 2.2), '#ffe8c0', 1.0)
+    c.light(glow(212, 16, 8), '#ffe8c0', 0.2)
+    # moonlight: a brighter sky near the moon, mist on the water, lit mountain rims
+    c.light(glow(160, 44, 90, 1.0) * (Y < 118), '#3a4a8a', 0.5)
+    mist = np.exp(-((Y - 122) / 5) ** 2) * (0.5 + 0.5 * fbm(X / 20, Y / 3, 349, 3)) * smoothstep(40, 120, X)
+    c.paint(mist, '#8a9ac8', 0.5)
+    c.light((X < 100) * (Y > 118) * smoothstep(0.6, 0.7, fbm(X / 6, Y / 1.2, 350, 3)), '#6a7ab0', 0.4)
     return c
 
 
@@ -2141,12 +2249,17 @@ def savannah_sunset():
     for x, y in ((190, 160), (232, 170)):
         c.dot(x, y, 7, '#1a0606', ry=4)
     c.paint(lines([[(8 + k * 3, 182), (10 + k * 3 + math.sin(k) * 3, 150 - (k % 4) * 5)] for k in range(14)], 0.6), '#2a0a08')
+    # the last light catching the ground near the sun
+    c.light(np.exp(-np.abs(X - 95) / 45) * smoothstep(133, 140, Y) * (1 - smoothstep(150, 180, Y)), '#ff7a30', 0.35)
+    # a track of red earth catching the light at the lower right
+    track = smoothstep(1, -1, np.abs(X - (150 + (Y - 140) * 2.2)) - (Y - 136) * 0.25) * (Y > 140)
+    c.paint(track, ramp((Y - 140) / 40, [(0, '#8a3a1a'), (1, '#5a2010')]))
     return c
 
 
 @scene(36)
 def newton_basins():
-    x0, y0, wd = -0.62, 0.05, 0.9
+    x0, y0, wd = -0.58, 0.02, 0.72
     hgt = wd * H / W
     z = (x0 - wd / 2 + X / W * wd).astype(np.float64) + 1j * (y0 - hgt / 2 + Y / H * hgt).astype(np.float64)
     count = np.zeros(z.shape, F32)
@@ -2163,26 +2276,6 @@ def newton_basins():
     tint = ramp(X / W * 0.6 + Y / H * 0.4, [(0, '#4a0a6a'), (0.5, '#000000'), (1, '#0a5a4a')])
     colr = base * (shade * bands)[..., None] + tint * 0.6
     return Canvas(np.clip(colr, 0, 255))
-
-
-def spline(points, steps=8, closed=False):
-    """A smooth curve through the points (Catmull-Rom)."""
-    pts = list(points)
-    if closed:
-        pts = [pts[-1]] + pts + pts[:2]
-    else:
-        pts = [pts[0]] + pts + [pts[-1]]
-    out = []
-    for i in range(1, len(pts) - 2):
-        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
-        for s in range(steps):
-            t = s / steps
-            t2, t3 = t * t, t * t * t
-            out.append(tuple(0.5 * ((2 * p1[k]) + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2 +
-                                    (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in range(2)))
-    if not closed:
-        out.append(pts[-2])
-    return out
 
 
 @scene(37)
@@ -2230,6 +2323,8 @@ def great_wave():
     c.paint(poly(spline(small, 6) + [(245, 150), (245, 160), (180, 160)]), '#2a5a9a')
     for x, y in spline(small[1:5], 5):
         c.dot(x, y - 1, 1.6, '#f8f4e8')
+    for bx, by in ((130, 100), (140, 94), (150, 104), (160, 96)):
+        c.paint(lines([[(bx - 3, by - 1.5), (bx, by + 0.5), (bx + 3, by - 1.5)]], 0.8), '#2a2a3a')
     return c
 
 
@@ -2268,6 +2363,12 @@ def earth_from_orbit():
     c.paint(lines([[(sx2 - 8, sy2), (sx2 + 8, sy2)], [(sx2 - 16, sy2 - 5), (sx2 - 16, sy2 + 5)], [(sx2 + 16, sy2 - 5), (sx2 + 16, sy2 + 5)]], 0.5), '#c8c8d8')
     c.dot(sx2, sy2 - 6, 2, '#f0f0f0')
     c.light(np.exp(-np.abs((Y - 20) - (X - 170) * -0.5) * 2) * (X > 160) * (X < 200), '#ffffff', 0.4)
+    # a small red planet far away
+    sphere(c, 200, 62, 5, '#d86a3a', light=(0.8, 0.3), ambient=0.1, spec=0.1)
+    # a bright star with diffraction spikes
+    c.light(glow(92, 18, 1.8), '#ffffff', 1.0)
+    c.light(np.exp(-np.abs(Y - 18) * 2) * np.exp(-np.abs(X - 92) / 10), '#d0e0ff', 0.7)
+    c.light(np.exp(-np.abs(X - 92) * 2) * np.exp(-np.abs(Y - 18) / 10), '#d0e0ff', 0.7)
     return c
 
 
@@ -2345,7 +2446,6 @@ def vase_of_flowers():
         c.paint(poly(frond(vx + rs.uniform(-10, 10), 100, -math.pi / 2 + rs.uniform(-1.4, 1.4), rs.uniform(14, 22), 0.3, 3, serrate=False)), '#2a6a2a')
     sphere(c, 52, 150, 9, '#e83a2a', spec=0.5)
     sphere(c, 200, 152, 8, '#f0b030', spec=0.4)
-    c.paint(lines([[(185, 148), (220, 160)]], 1.0), '#c8a080')
     # books and a teacup on the table
     c.paint(poly(rect(10, 150, 44, 158)), '#2a5a9a')
     c.paint(poly(rect(14, 143, 42, 150)), '#a02a2a')
@@ -2357,6 +2457,13 @@ def vase_of_flowers():
     c.paint(poly([(96, 154), (99, 166), (104, 166), (100, 154)]), '#c8c0b0', 0.6)
     c.paint(poly([(150, 168), (240, 160), (240, 180), (160, 180)]), '#e8d8b0')
     c.paint(poly([(150, 168), (240, 160), (240, 180), (160, 180)]) * (np.abs(((X + Y) % 10) - 5) < 1), '#c83a3a', 0.5)
+    # a hanging plant in the corner
+    c.paint(lines([[(214, 0), (206, 22)], [(214, 0), (222, 22)]], 0.4), '#c8b8a0')
+    c.paint(poly([(202, 22), (226, 22), (222, 34), (206, 34)]), '#c8603a')
+    for k in range(7):
+        x0 = 204 + k * 3.5
+        c.paint(lines([[(x0, 24), (x0 + math.sin(k) * 4, 40 + (k % 3) * 8)]], 1.0), '#3a8a3a')
+        c.dot(x0 + math.sin(k) * 4, 40 + (k % 3) * 8, 2, '#4aa84a')
     return c
 
 
@@ -2446,6 +2553,10 @@ def thunderstorm():
     c.dot(104, 170, 4, '#2a1a10')
     c.dot(88, 170, 2.5, '#5a4a3a')
     c.dot(104, 170, 2.5, '#5a4a3a')
+    # a wheat field on the left and the ground lit under the big flash
+    wheat = (Y > 152) * (X < 76) * (Y > 152 + (76 - X) * 0.0)
+    c.paint(wheat.astype(F32), ramp((Y - 152) / 28 + (np.sin(X * 2.2 + Y * 0.3) * 0.1), [(0, '#c8a040'), (1, '#8a6a20')]))
+    c.light(np.exp(-((X - 150) / 40) ** 2) * smoothstep(126, 140, Y), '#8a80d0', 0.35)
     return c
 
 
@@ -2484,11 +2595,17 @@ def low_poly_valley():
     """A landscape of flat-shaded triangles."""
     pic = Canvas(sky2([(0, '#3a5ab0'), (0.7, '#f0a0a0'), (1, '#ffd0a0')], [(0, '#6a4a9a'), (0.7, '#f8b080'), (1, '#ffe8a0')], 0, 90))
     pic.paint(disc(180, 62, 16), '#fff0c0')
+    pic.paint(disc(30, 24, 13), '#f8f0ff')
+    pic.paint(ellipse(96, 26, 34, 7), '#f0b0c8')
+    pic.paint(ellipse(150, 12, 26, 5), '#a8a0e0')
     mountains(pic, 441, 100, 55, 40, '#8a6a9a', '#5a4a7a', snow='#f8f0f0', snow_line=0.5, texture=0.0)
     pic.paint(below(ridge_curve(442, 128, 30, 30, 3)), ramp((Y - 100) / 40, [(0, '#4a8a4a'), (1, '#2a6a3a')]))
     lake = ellipse(120, 150, 70, 12)
     pic.paint(lake, '#5a9ad0')
     pic.paint(below((165 + fbm1(XS / 20, 443, 3) * 6).astype(F32)), '#6aa03a')
+    pic.paint(poly([(40, 180), (70, 180), (96, 160), (84, 158)]), '#d8c090')
+    pic.paint(ellipse(150, 172, 18, 6), '#e8c040')
+    pic.paint(ellipse(214, 170, 14, 8), '#8a8a9a')
     rs = rng(444)
     pts = [(x, y) for x in np.linspace(0, W, 13) for y in np.linspace(0, H, 10)]
     pts = [(x + (rs.uniform(-8, 8) if 0 < x < W else 0), y + (rs.uniform(-7, 7) if 0 < y < H else 0)) for x, y in pts]
@@ -2526,7 +2643,7 @@ def neon_horizon():
     c.paint(floor.astype(F32), ramp((Y - 112) / 68, [(0, '#2a0a3a'), (1, '#0a0418')]))
     depth = (Y - 110) + 0.01
     zz = 300 / depth
-    xx = (X - 120) * zz / 30
+    xx = (X - 150) * zz / 30
     grid = (np.abs(((zz + 0.0) % 4) - 2) > 1.75) | (np.abs((xx % 4) - 2) > 1.82)
     c.paint((grid & floor).astype(F32) * np.clip(depth / 20, 0.3, 1), '#ff3ad8')
     c.light((grid & floor).astype(F32) * 0.3, '#4ad8ff', 0.6)
@@ -2545,6 +2662,11 @@ def neon_horizon():
     road = smoothstep(1, -1, np.abs(X - (150 + (Y - 112) * 0.2)) - (Y - 112) * 0.5) * (Y > 113)
     c.paint(road, '#1a0828')
     c.paint(road * (np.abs(X - (150 + (Y - 112) * 0.2)) < (Y - 112) * 0.03 + 0.3) * (np.sin(600 / (Y - 108)) > 0), '#ffd84a')
+    # a neon triangle hanging in the sky
+    c.paint(lines([[(70, 40), (90, 8), (110, 40), (70, 40)]], 1.2), '#4ad8ff')
+    c.light(lines([[(70, 40), (90, 8), (110, 40), (70, 40)]], 3.0), '#4ad8ff', 0.3)
+    for sx, sy in ((132, 30), (164, 40), (176, 14)):
+        c.paint(lines([[(sx - 3, sy), (sx + 3, sy)], [(sx, sy - 3), (sx, sy + 3)]], 0.5), '#ffe0ff')
     return c
 
 
@@ -2567,6 +2689,13 @@ def island_chain_from_above():
     c.paint(dens, '#ffffff', 0.9)
     c.paint(poly([(150, 100), (160, 98), (160, 100), (150, 102)]), '#ffffff')
     c.paint(lines([[(140, 103), (100, 118)]], 0.5), '#e0f0ff', 0.6)
+    # a ship and its wake, and a ring-shaped atoll
+    c.paint(ellipse(70, 110, 2.6, 1.0, 0.4), '#f0f0f0')
+    c.paint(poly([(68, 109), (40, 96), (42, 92)]), '#d0f0ff', 0.45)
+    ring = np.abs(np.hypot(X - 84, (Y - 66) * 1.2) - 12) < 2 + fbm(X / 3, Y / 3, 464, 2) * 2
+    c.paint(ellipse(84, 66, 13, 11), '#3ad0c8', 0.8)
+    c.paint(ring.astype(F32), '#f0e0b0')
+    c.paint(ring.astype(F32) * (fbm(X / 2, Y / 2, 465, 2) > 0.5), '#4aa84a')
     return c
 
 
@@ -2596,7 +2725,7 @@ def fireworks_over_river():
     win = (np.abs((X % 3) - 1.5) < 0.5) & (np.abs((Y % 4) - 2) < 0.7) & (fbm(X / 3, Y / 4, 473, 2) > 0.55)
     c.paint(below(city) * win * (Y < 130), '#ffd870', 0.8)
     c.paint(poly(rect(0, 130, 240, 134)), '#1a1420')
-    reflect(c, 134, 474, '#0a0a20', wave=3.0, darken=0.75, ripple_scale=1.0)
+    reflect(c, 134, 474, '#0a0a20', wave=3.0, darken=0.95, ripple_scale=1.0)
     c.paint(poly([(20, 180), (60, 160), (240, 160), (240, 180)]), '#0a0810', 0.0)
     c.paint(lines([[(0, 165), (240, 150)]], 2.5), '#141018')
     for k in range(12):
@@ -2618,6 +2747,19 @@ def fireworks_over_river():
         segs.append(pts)
     c.light(lines(segs, 0.5), '#ffc040', 0.9)
     c.light(lines([[(120, 128), (118, 110), (117, 96)]], 0.6), '#ffe0a0', 0.8)
+    # a red and green burst high in the top right corner
+    segs = []
+    for k in range(30):
+        a = k * 2 * math.pi / 30
+        segs.append([(218 + math.cos(a) * 4, 18 + math.sin(a) * 4), (218 + math.cos(a) * 17, 18 + math.sin(a) * 17 + 2)])
+    c.light(lines(segs, 0.6), '#ff3a3a', 0.9)
+    c.light(glow(218, 18, 7), '#60ff80', 0.6)
+    # floating lanterns on the water
+    rs3 = rng(475)
+    for k in range(14):
+        x, y = rs3.uniform(62, 118), rs3.uniform(140, 178)
+        c.dot(x, y, 1.3, '#ffb040')
+        c.light(glow(x, y + 2, 3.5), '#ff8a20', 0.35)
     return c
 
 
@@ -2659,8 +2801,13 @@ def mushroom_glade():
 
 @scene(49)
 def koi_pond():
-    water = ramp(fbm(X / 40, Y / 40, 491, 4) + Y / 400, [(0, '#0a3a3a'), (0.5, '#1a5a5a'), (1, '#0a2a3a')])
+    depth = np.clip((X / W) * 0.6 + (Y / H) * 0.4 + (fbm(X / 40, Y / 40, 491, 4) - 0.5) * 0.6, 0, 1)
+    water = ramp(depth, [(0, '#3a7a4a'), (0.35, '#1a6a6a'), (0.7, '#104a6a'), (1, '#0a2040')])
     c = Canvas(water)
+    rs0 = rng(494)
+    for k in range(60):
+        px, py = rs0.uniform(0, 120), rs0.uniform(0, 100)
+        c.dot(px, py, rs0.uniform(1.5, 3.5), ['#6a7a5a', '#8a8a6a', '#5a6a4a'][k % 3], alpha=0.45, ry=rs0.uniform(1, 2.5))
     caust = np.abs(np.sin(fbm(X / 12, Y / 12, 492, 4) * 30)) < 0.12
     c.light(caust.astype(F32) * 0.3, '#6ad0c0', 0.6)
     rs = rng(493)
@@ -2692,6 +2839,29 @@ def koi_pond():
         for rr in (4, 7, 10):
             ring = np.abs(np.hypot(X - rx, (Y - ry) * 1.3) - rr) < 0.4
             c.light(ring.astype(F32), '#ffffff', 0.2)
+    # more life in the open water: small pads, a dark koi and a dragonfly
+    for x, y, r in ((150, 62, 7), (164, 70, 5), (140, 74, 4)):
+        c.paint(disc(x, y, r), '#4aa83a')
+        c.paint(disc(x, y, r) * (np.abs(np.sin(np.arctan2(Y - y, X - x) * 6)) < 0.1), '#7ac85a', 0.7)
+    x, y, a = 168.0, 158.0, 2.9
+    dx, dy = math.cos(a), math.sin(a)
+    for s in range(14):
+        t = s / 13
+        c.dot(x - dx * t * 20, y - dy * t * 20 + math.sin(t * 3) * 2, 4.5 * math.sin(math.pi * (0.15 + 0.85 * (1 - t))) + 0.6, '#2a2a30')
+    c.dot(x - dx * 8, y - dy * 8, 2.4, '#ff8a1a')
+    # a dragonfly resting on the water
+    c.paint(lines([[(84, 124), (100, 116)]], 0.9), '#3a6ae0')
+    for wx, wy, a in ((92, 116, -0.9), (94, 124, 0.5), (88, 114, -1.2), (90, 126, 0.8)):
+        c.paint(ellipse(wx, wy, 6, 1.4, a), '#d8f0ff', 0.6)
+    # sunlight glinting on the water at the top right
+    c.light(smoothstep(0.62, 0.72, fbm(X / 3, Y / 2, 495, 3)) * glow(170, 30, 40, 1.5), '#f0fff0', 0.6)
+    # a frog sitting on a pad
+    c.paint(disc(92, 26, 10), '#5ab84a')
+    c.dot(92, 24, 4, '#6a9a2a', ry=3.2)
+    c.dot(90, 21, 1.4, '#e8e060')
+    c.dot(94, 21, 1.4, '#e8e060')
+    c.dot(90, 21, 0.6, '#101010')
+    c.dot(94, 21, 0.6, '#101010')
     return c
 
 

@@ -120,6 +120,11 @@ class Run:
         except BaseException as exc:  # noqa: BLE001 - every failure must leave diagnostics
             for session in list(self.sessions):
                 session.close()
+            stale = self._stale_pictures()
+            if stale:
+                print(f"note  the executable is older than library pictures {stale}: it embeds "
+                      f"an earlier version of them; rebuild before reading the board",
+                      flush=True)
             if isinstance(exc, CheckFailed):
                 message = str(exc)
             else:
@@ -135,6 +140,16 @@ class Run:
             session.close()
         print(f"{self.name}: all checks passed", flush=True)
         sys.exit(0)
+
+    def _stale_pictures(self):
+        """Library pictures changed on disk after the executable was built."""
+        try:
+            built = os.path.getmtime(self.game)
+            folder = os.path.join(self.assets, "pictures")
+            return sorted(name for name in os.listdir(folder)
+                          if os.path.getmtime(os.path.join(folder, name)) > built)
+        except OSError:
+            return []
 
     def _save_diagnostics(self):
         if not self.shots and not self.logs:

@@ -3,6 +3,8 @@
 #include <RuntimeError.h>
 
 #include <QFile>
+#include <cstring>
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 using namespace rt;
@@ -106,5 +108,44 @@ TEST(Picture, OurBitmapIconAndCursorReaderAgreesWithTheToolkitsReaders) {
                     ++differing;
             }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(Picture, OurGifReaderAgreesWithGiflibOnEveryLibraryPicture) {
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const QString path = QStringLiteral(MORVELLE_ASSETS_DIR "/pictures/%1.gif").arg(i, 2, 10, QLatin1Char('0'));
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+        ASSERT_NE(gif, nullptr);
+        ASSERT_EQ(DGifSlurp(gif), GIF_OK);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QImage ours = decodePicture(file.readAll())->image();
+        ASSERT_EQ(ours.width(), gif->SWidth);
+        ASSERT_EQ(ours.height(), gif->SHeight);
+        ASSERT_EQ(ours.colorCount(), gif->SColorMap->ColorCount);
+        for (int c = 0; c < ours.colorCount(); ++c) {
+            const GifColorType& g = gif->SColorMap->Colors[c];
+            ASSERT_EQ(ours.color(c) & 0x00FFFFFFu, qRgb(g.Red, g.Green, g.Blue) & 0x00FFFFFFu) << "colour " << c;
+        }
+        const SavedImage& frame = gif->SavedImages[0];
+        int differing = 0;
+        for (int y = 0; y < frame.ImageDesc.Height; ++y)
+            differing += std::memcmp(ours.constScanLine(frame.ImageDesc.Top + y) + frame.ImageDesc.Left,
+                                     frame.RasterBits + y * frame.ImageDesc.Width,
+                                     static_cast<size_t>(frame.ImageDesc.Width)) != 0;
+        EXPECT_EQ(differing, 0) << "rows that differ";
+        DGifCloseFile(gif, &error);
+    }
+}
+
+TEST(Picture, ADamagedGifIsRefused) {
+    QFile file(QStringLiteral(MORVELLE_ASSETS_DIR "/pictures/05.gif"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    for (qsizetype cut : {qsizetype(13), qsizetype(800), whole.size() / 2}) {
+        SCOPED_TRACE(cut);
+        EXPECT_THROW(decodePicture(whole.left(cut)), RuntimeError);
     }
 }

@@ -2,6 +2,7 @@
 #   make run    installs what the build needs, builds, starts the game
 #   make test   installs what the build and the tests need, builds, runs every test
 #   make bench  builds and runs the benchmarks
+#   make sanitize  runs the unit and widget tests under the address and undefined-behaviour sanitizers
 
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,7 +13,7 @@ BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgif-
                   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 TEST_PACKAGES  := xvfb xdotool x11-utils imagemagick python3 python3-pil python3-numpy
 
-.PHONY: run test bench build deps test-deps clean
+.PHONY: run test bench sanitize build deps test-deps clean
 
 run: deps build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -21,6 +22,13 @@ run: deps build
 
 test: test-deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: test-deps
+	cmake -S . -B $(BUILD)-sanitize -DMORVELLE_SANITIZE=ON -DMORVELLE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen \
+	    ctest --output-on-failure -j $(JOBS) -E '^(e2e_|install_)'
 
 bench: test-deps build
 	tools/run-benchmarks.sh $(BUILD)

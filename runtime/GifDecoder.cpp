@@ -61,16 +61,22 @@ bool decodeLzw(const std::vector<uchar>& codes, int minimumCodeSize, uchar* out,
         length[i] = 1;
     }
     int codeSize = minimumCodeSize + 1, next = end + 1, old = -1;
-    std::uint32_t bits = 0;
+    // Codes are read from a 64-bit window, refilled up to seven bytes at a time; the caller
+    // leaves eight zero bytes after the codes so that a refill never reads past them.
+    std::uint64_t bits = 0;
     int bitCount = 0;
     qsizetype in = 0, pos = 0;
-    const qsizetype inSize = static_cast<qsizetype>(codes.size());
+    const qsizetype inSize = static_cast<qsizetype>(codes.size()) - 8;
     while (pos < size) {
-        while (bitCount < codeSize) {
+        if (bitCount < codeSize) {
             if (in >= inSize)
-                return pos == size;
-            bits |= static_cast<std::uint32_t>(codes[static_cast<size_t>(in++)]) << bitCount;
-            bitCount += 8;
+                return false;
+            std::uint64_t chunk;
+            std::memcpy(&chunk, codes.data() + in, sizeof chunk);
+            const int bytes = (63 - bitCount) >> 3;
+            bits |= (chunk & ((std::uint64_t(1) << (8 * bytes)) - 1)) << bitCount;
+            in += bytes;
+            bitCount += 8 * bytes;
         }
         const int code = static_cast<int>(bits & ((1u << codeSize) - 1));
         bits >>= codeSize;
@@ -177,6 +183,7 @@ QImage decodeGif(const QByteArray& data) {
             std::vector<uchar> codes;
             codes.reserve(static_cast<size_t>(data.size()));
             r.appendSubBlocks(codes);
+            codes.insert(codes.end(), 8, 0);
             if (r.failed() || table.isEmpty() || width <= 0 || height <= 0 || left + width > screenWidth ||
                 top + height > screenHeight)
                 return {};

@@ -1913,6 +1913,12 @@ def red_canyon():
     for k in range(3):
         bx, by = 140 + k * 12, 24 + k * 4
         c.paint(lines([[(bx - 3, by), (bx, by + 1.5), (bx + 3, by)]], 0.6), '#2a2a2a')
+    # a natural arch high in the right wall and cottonwoods by the river at its foot
+    c.paint(ellipse(212, 70, 11, 8) * (Y < 74), ramp((Y - 60) / 20, [(0, '#7ab0e0'), (1, '#b8d8f0')]))
+    c.paint(ellipse(212, 70, 13, 10) * (1 - ellipse(212, 70, 11, 8)) * (Y < 74), '#7a2a1a', 0.5)
+    rs4 = rng(274)
+    for k in range(6):
+        leafy_tree(c, rs4, 186 + k * 9, 176 - (k % 2) * 4, rs4.uniform(12, 18), rs4.uniform(5, 7), ['#4a8a2a', '#6aa03a', '#3a6a22'])
     return c
 
 

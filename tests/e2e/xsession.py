@@ -72,6 +72,10 @@ class CheckFailed(Exception):
     """A check of the game's behaviour did not hold."""
 
 
+class TestStopped(BaseException):
+    """The test script was told to stop (a signal); nothing may swallow this."""
+
+
 class Run:
     """One run of a test script: command line, check report, diagnostics of a failure."""
 
@@ -125,7 +129,7 @@ class Run:
                 print(f"note  the executable is older than library pictures {stale}: it embeds "
                       f"an earlier version of them; rebuild before reading the board",
                       flush=True)
-            if isinstance(exc, CheckFailed):
+            if isinstance(exc, (CheckFailed, TestStopped)):
                 message = str(exc)
             else:
                 message = "".join(traceback.format_exception(exc)).rstrip()
@@ -176,7 +180,7 @@ class Run:
 def _install_signal_handlers():
     """Turns SIGTERM/SIGINT/SIGHUP into an exception so the cleanup code still runs."""
     def handler(signum, _frame):
-        raise CheckFailed(f"the test was stopped by signal {signum}")
+        raise TestStopped(f"the test was stopped by signal {signum}")
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, handler)
 

@@ -111,6 +111,7 @@ void Form::build(const QJsonArray& entries, Surface* container) {
             box->setFont(fontOf(o.value("font")));
             box->setSunkenBorder(o.value("borderStyle").toInt(1) == 1);
             box->setAutoRedraw(o.value("autoRedraw").toBool());
+            box->setFontTransparent(o.value("fontTransparent").toBool(true));
             box->setBounds(left, top, width, height);
             box->setDragMode(o.value("dragMode").toInt(DragManual));
             if (const QString pic = o.value("picture").toString(); !pic.isEmpty())

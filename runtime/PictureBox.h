@@ -32,6 +32,9 @@ public:
 
     bool autoRedraw() const;
     void setAutoRedraw(bool on);
+    // Whether text drawn into the box leaves the background between the letters.
+    bool fontTransparent() const noexcept { return fontTransparent_; }
+    void setFontTransparent(bool on) { fontTransparent_ = on; }
 
     void setVisible(bool visible) override;
     void setToolTip(const QString& text) override;
@@ -50,6 +53,7 @@ private:
     int dragMode_ = DragManual;
     OleColor foreColor_ = 0x80000012u;
     FontSpec font_ = defaultFont();
+    bool fontTransparent_ = true;
 };
 
 } // namespace rt

@@ -384,7 +384,7 @@ def leafy_tree(c, rs, x, yb, h, r, leaves, trunk='#4a3222', blobs=18):
         c.paint(disc(bx, by, br), np.clip(lc, 0, 255))
 
 
-def sphere(c, cx, cy, r, colour, light=(-0.55, -0.6), spec=0.6, ry=None, shine=28, ambient=0.35, tint=None):
+def sphere(c, cx, cy, r, colour, light=(-0.55, -0.6), gloss=0.6, ry=None, shine=28, ambient=0.35, tint=None):
     """A shaded ball (or squashed ball with vertical radius ry) lit from the upper left."""
     ry = r if ry is None else ry
     x0, x1 = int(max(0, (cx - r - 1) * SS)), int(min(SW, (cx + r + 1) * SS + 1))
@@ -402,7 +402,7 @@ def sphere(c, cx, cy, r, colour, light=(-0.55, -0.6), spec=0.6, ry=None, shine=2
     colr = col(colour) * (ambient + (1 - ambient) * 1.1 * lam)[..., None]
     if tint is not None:
         colr += col(tint) * (np.clip(-(nx * lx + ny * ly), 0, 1) * 0.35)[..., None]
-    hl = np.clip(nx * lx + ny * ly + nz * lz, 0, 1) ** shine * spec
+    hl = np.clip(nx * lx + ny * ly + nz * lz, 0, 1) ** shine * gloss
     colr = colr + (255 - colr) * hl[..., None]
     region = c.px[y0:y1, x0:x1]
     region += (np.clip(colr, 0, 255) - region) * m[..., None]
@@ -565,7 +565,7 @@ def gif_bytes(indices, palette, transparent=None, comment=None):
     if comment is not None:
         out += b'\x21\xFE' + bytes([len(comment)]) + comment + b'\x00'
     if transparent is not None:
-        # Disposal not specified, no user input, transparency flag set, no delay.
+        # Disposal method 0 (none given), no user input, transparency flag set, no delay.
         out += b'\x21\xF9\x04' + struct.pack('<BHB', 0x01, 0, transparent) + b'\x00'
     out += struct.pack('<BHHHHB', 0x2C, 0, 0, w, h, 0)   # no local table, not interlaced
     min_size = max(2, bits)
@@ -766,9 +766,7 @@ def escape_time(cx, cy, width, maxit, julia=None, ship=False):
     zy = (cy - hgt / 2 + Y / H * hgt).astype(np.float64)
     z = zx + 1j * zy
     cc = z.copy() if julia is None else np.full(z.shape, julia)
-    if julia is not None:
-        pass
-    else:
+    if julia is None:
         z = np.zeros_like(z)
     out = np.full(z.shape, np.nan)
     alive = np.ones(z.shape, bool)
@@ -870,7 +868,7 @@ def city_at_night():
     c = Canvas(sky2([(0, '#05081f'), (0.55, '#17204e'), (1, '#5a3470')], [(0, '#0a0d2e'), (0.55, '#2a1f5c'), (1, '#b0506a')], 0, 135))
     stars(c, 41, 120, ymax=110, bright=0.9)
     c.light(glow(185, 34, 30, 1.3), '#8fa8ff', 0.35)
-    sphere(c, 185, 34, 13, '#f2f0e0', light=(-0.7, -0.2), spec=0.0, ambient=0.15)
+    sphere(c, 185, 34, 13, '#f2f0e0', light=(-0.7, -0.2), gloss=0.0, ambient=0.15)
     for (mx, my, mr) in ((181, 30, 2.5), (190, 38, 3), (187, 27, 1.5), (179, 39, 1.8)):
         c.dot(mx, my, mr, '#c8c4b0', alpha=0.6, soft=1)
     clouds(c, 42, 40, 80, '#7a6a9a', '#2a2550', cover=0.38, scale=10, stretch=5, alpha=0.8)
@@ -964,8 +962,8 @@ def ringed_planet():
     front = ring * (v >= 0)
     dim = np.where(u > 0.3, 0.35, 1.0).astype(F32)
     c.paint(front, ring_col * dim[..., None], 0.95)
-    sphere(c, 40, 140, 11, '#a8b8c8', light=(-0.8, -0.3), ambient=0.05, spec=0.1)
-    sphere(c, 214, 28, 6, '#d89a70', light=(-0.8, -0.3), ambient=0.05, spec=0.1)
+    sphere(c, 40, 140, 11, '#a8b8c8', light=(-0.8, -0.3), ambient=0.05, gloss=0.1)
+    sphere(c, 214, 28, 6, '#d89a70', light=(-0.8, -0.3), ambient=0.05, gloss=0.1)
     return c
 
 
@@ -1244,10 +1242,10 @@ def fruit_bowl():
     fruit = [(80, 104, 16, '#d8281a', '#f0a020'), (112, 98, 18, '#f08a14', None), (140, 106, 15, '#8ac830', '#e8d040'),
              (96, 84, 14, '#e8c030', '#f07a1a'), (128, 78, 12, '#b81a3a', None)]
     for x, y, r, fc, tint in fruit:
-        sphere(c, x, y, r, fc, spec=0.55, tint=tint)
+        sphere(c, x, y, r, fc, gloss=0.55, tint=tint)
     for k in range(22):
         gx, gy = 150 + rs.uniform(-10, 14) + k * 0.6, 92 + rs.uniform(-6, 22) + k * 0.5
-        sphere(c, gx, gy, 4.5, '#5a2a7a', spec=0.7, shine=18, ambient=0.3)
+        sphere(c, gx, gy, 4.5, '#5a2a7a', gloss=0.7, shine=18, ambient=0.3)
     c.paint(lines([[(112, 82), (114, 74), (118, 70)]], 1.2), '#4a3a1a')
     c.paint(poly(frond(114, 76, -0.3, 14, 0.1, 4, serrate=False)), '#4a9a2a')
     c.paint(ellipse(108, 118.5, 62, 3.5) * (Y > 118), '#f8fbff', 0.7)
@@ -1255,7 +1253,7 @@ def fruit_bowl():
     sphere(c, 44, 150, 12, '#c8c040', tint='#b06a2a')
     sphere(c, 44, 136, 8, '#c8c040')
     c.paint(lines([[(44, 128), (46, 122)]], 1.0), '#4a3a1a')
-    sphere(c, 200, 150, 11, '#f8e040', ry=8, spec=0.5)
+    sphere(c, 200, 150, 11, '#f8e040', ry=8, gloss=0.5)
     # a framed landscape on the wall and a candle on a shelf
     c.paint(poly(rect(182, 10, 234, 52)), '#c89a3a')
     c.paint(poly(rect(186, 14, 230, 48)), vgrad([(0, '#6aa0d8'), (0.6, '#f0d8a0'), (1, '#5a8a3a')], 14, 48))
@@ -1351,7 +1349,7 @@ def desert_dunes():
     for bx, by in ((80, 30), (96, 20), (108, 34)):
         c.paint(lines([[(bx - 3, by - 1), (bx, by + 1), (bx + 3, by - 1)]], 0.5), '#3a2a2a')
     for x, y, r in ((100, 172, 7), (112, 175, 5), (160, 170, 4)):
-        sphere(c, x, y, r, '#a86a4a', ry=r * 0.6, spec=0.1)
+        sphere(c, x, y, r, '#a86a4a', ry=r * 0.6, gloss=0.1)
     for x, y in ((140, 158), (70, 150), (226, 150)):
         c.paint(lines([[(x, y), (x + dx, y - 6)] for dx in (-4, -2, 0, 2, 4)], 0.5), '#6a5a2a')
     # an oasis at the lower left and high cirrus in the sky
@@ -1403,7 +1401,7 @@ def coral_reef():
         c.paint(lines(segs, 2.0 - k * 0.05), colour)
     for k in range(5):
         bx, by, br = 150 + k * 18 + rs.uniform(-4, 4), 150 + rs.uniform(-2, 10), rs.uniform(8, 13)
-        sphere(c, bx, by, br, ['#c86a4a', '#8aa04a', '#d8a04a', '#6a8ad0', '#c85a8a'][k], ry=br * 0.7, spec=0.1)
+        sphere(c, bx, by, br, ['#c86a4a', '#8aa04a', '#d8a04a', '#6a8ad0', '#c85a8a'][k], ry=br * 0.7, gloss=0.1)
         m = ellipse(bx, by, br, br * 0.7) * (np.sin((X - bx) * 1.8 + np.sin((Y - by) * 1.2) * 2) > 0.5)
         c.paint(m, '#000000', 0.25)
     for k in range(6):
@@ -1703,7 +1701,7 @@ def spiral_galaxy():
     c.light(np.exp(-np.abs((Y - 130) - (X - 30) * 0.5) * 1.5) * smoothstep(60, 30, X) * (X > 6), '#c0f0ff', 0.6)
     c.light(glow(30, 130, 2.5), '#ffffff', 1.0)
     # the edge of a nearby world at the lower right
-    sphere(c, 262, 210, 62, '#4a8ac8', light=(-0.7, -0.6), spec=0.2, ambient=0.02)
+    sphere(c, 262, 210, 62, '#4a8ac8', light=(-0.7, -0.6), gloss=0.2, ambient=0.02)
     c.light(np.exp(-np.abs(np.hypot(X - 262, Y - 210) - 62) / 2.5), '#80c0ff', 0.5)
     # a globular cluster above the galaxy
     rs2 = rng(217)
@@ -1736,7 +1734,7 @@ def house(c, x, y, w, h, wall, roof, lit='#ffd070', snow=None):
 def winter_village():
     c = Canvas(sky2([(0, '#0a1640'), (0.6, '#3a4a8a'), (1, '#c88aa0')], [(0, '#1a2a5a'), (0.6, '#5a5a9a'), (1, '#f0b0a0')], 0, 110))
     stars(c, 221, 90, ymax=70)
-    sphere(c, 52, 30, 10, '#f8f4e8', spec=0, ambient=0.9)
+    sphere(c, 52, 30, 10, '#f8f4e8', gloss=0, ambient=0.9)
     c.light(glow(52, 30, 26), '#c0d0ff', 0.35)
     mountains(c, 222, 105, 35, 40, '#8a9ac0', '#5a6a98', snow='#e8eef8', snow_line=0.6)
     snow_hill = (140 - 22 * np.exp(-((XS - 150) / 70) ** 2) - fbm1(XS / 25, 223, 3) * 8).astype(F32)
@@ -1892,13 +1890,10 @@ def red_canyon():
     far = (58 + np.where(np.abs(XS - 160) < 40, -14, 0) + fbm1(XS / 6, 262, 3) * 4).astype(F32)
     c.paint(below(far), strata(Y, 263) * 0.8 + col('#a0a0c0') * 0.2)
     # left and right walls of the canyon
-    lw = (30 + XS * 0.9 + fbm1(XS / 12, 264, 4) * 12).astype(F32)
-    lwall = edge(((100 - X * 0.55) + fbm(Y / 10, X / 10, 265, 3) * 12) - 0) * (Y > 40)
     wall_l = np.clip((X - (70 + (Y - 60) * 0.25 + fbm(Y / 8, np.zeros_like(Y), 266, 4) * 14)) * -SS, 0, 1) * (Y > 46 + X * 0.05)
     wall_r = np.clip((X - (165 - (Y - 60) * 0.3 + fbm(Y / 8, np.ones_like(Y), 267, 4) * 14)) * SS, 0, 1) * (Y > 40 - (X - 165) * 0.05)
     shade_l = 0.75 + 0.35 * fbm(X / 3, Y / 8, 268, 3)
     c.paint(wall_r, strata(Y + 3, 269) * (0.6 + 0.3 * fbm(X / 3, Y / 8, 270, 3))[..., None])
-    river_y = 150 + 0 * X
     floor = (Y > 110)
     c.paint(floor * (1 - wall_l) * (1 - wall_r), ramp((Y - 110) / 70, [(0, '#c8804a'), (1, '#a8603a')]))
     rv = np.abs(X - (120 + 25 * np.sin(Y / 14) * (Y - 100) / 80)) < (Y - 100) * 0.22
@@ -2018,7 +2013,7 @@ def volcano_night():
     # lake in front reflecting the fire
     reflect(c, 160, 296, '#1a0a10', wave=2.5, darken=0.75, ripple_scale=1.5)
     # the moon low on the left behind thin ash
-    sphere(c, 34, 26, 9, '#f0d8c0', light=(-0.3, -0.2), spec=0, ambient=0.3)
+    sphere(c, 34, 26, 9, '#f0d8c0', light=(-0.3, -0.2), gloss=0, ambient=0.3)
     c.light(glow(34, 26, 20), '#c07050', 0.3)
     clouds(c, 297, 30, 60, '#6a3a3a', '#2a1418', cover=0.45, scale=8, stretch=4, alpha=0.7)
     # far hills lit red by the eruption on the left, and ash drifting to the right
@@ -2165,7 +2160,7 @@ def moonlit_lake():
     stars(c, 341, 160, ymax=110)
     mx, my = 160.0, 44.0
     c.light(glow(mx, my, 40, 1.2), '#6a8ad0', 0.5)
-    sphere(c, mx, my, 14, '#fffae8', spec=0, ambient=0.95)
+    sphere(c, mx, my, 14, '#fffae8', gloss=0, ambient=0.95)
     for (x, y, r) in ((mx - 4, my - 3, 3), (mx + 5, my + 4, 2.5), (mx + 2, my - 7, 1.6)):
         c.dot(x, y, r, '#e0d8c0', alpha=0.7)
     clouds(c, 342, 20, 90, '#8aa0d0', '#1a2444', cover=0.42, scale=12, stretch=5, alpha=0.9)
@@ -2359,7 +2354,7 @@ def earth_from_orbit():
     c.light(np.exp(-np.abs(Y - sy) * 1.5) * np.exp(-np.abs(X - sx) / 50), '#ffe0a0', 0.7)
     c.light(np.exp(-np.abs(X - sx) * 1.5) * np.exp(-np.abs(Y - sy) / 30), '#ffe0a0', 0.5)
     # the moon, half lit, and a space station
-    sphere(c, 36, 34, 16, '#d8d4cc', light=(0.8, 0.2), ambient=0.03, spec=0.0)
+    sphere(c, 36, 34, 16, '#d8d4cc', light=(0.8, 0.2), ambient=0.03, gloss=0.0)
     for (x, y, rr) in ((40, 30, 3), (46, 38, 2.4), (44, 24, 1.6)):
         c.dot(x, y, rr, '#a8a49c', alpha=0.5)
     sx2, sy2 = 128.0, 40.0
@@ -2370,7 +2365,7 @@ def earth_from_orbit():
     c.dot(sx2, sy2 - 6, 2, '#f0f0f0')
     c.light(np.exp(-np.abs((Y - 20) - (X - 170) * -0.5) * 2) * (X > 160) * (X < 200), '#ffffff', 0.4)
     # a small red planet far away
-    sphere(c, 200, 62, 5, '#d86a3a', light=(0.8, 0.3), ambient=0.1, spec=0.1)
+    sphere(c, 200, 62, 5, '#d86a3a', light=(0.8, 0.3), ambient=0.1, gloss=0.1)
     # a bright star with diffraction spikes
     c.light(glow(92, 18, 1.8), '#ffffff', 1.0)
     c.light(np.exp(-np.abs(Y - 18) * 2) * np.exp(-np.abs(X - 92) / 10), '#d0e0ff', 0.7)
@@ -2450,8 +2445,8 @@ def vase_of_flowers():
                 c.dot(hx + rs.uniform(-3, 3), hy + p * 2.2 - 8, 2.2, '#9a5ad8')
     for k in range(10):
         c.paint(poly(frond(vx + rs.uniform(-10, 10), 100, -math.pi / 2 + rs.uniform(-1.4, 1.4), rs.uniform(14, 22), 0.3, 3, serrate=False)), '#2a6a2a')
-    sphere(c, 52, 150, 9, '#e83a2a', spec=0.5)
-    sphere(c, 200, 152, 8, '#f0b030', spec=0.4)
+    sphere(c, 52, 150, 9, '#e83a2a', gloss=0.5)
+    sphere(c, 200, 152, 8, '#f0b030', gloss=0.4)
     # books and a teacup on the table
     c.paint(poly(rect(10, 150, 44, 158)), '#2a5a9a')
     c.paint(poly(rect(14, 143, 42, 150)), '#a02a2a')
@@ -2658,7 +2653,7 @@ def neon_horizon():
         for k in range(7):
             c.paint(poly(frond(px + 6, 180 - h, -math.pi + k * math.pi / 6 + 0.2, 26, 0.5, 3)), '#0a0418')
     # a ringed planet and a shooting star in the night
-    sphere(c, 212, 28, 12, '#8a4ae0', light=(-0.6, 0.3), spec=0.2, ambient=0.2)
+    sphere(c, 212, 28, 12, '#8a4ae0', light=(-0.6, 0.3), gloss=0.2, ambient=0.2)
     ring = np.abs(np.hypot(X - 212, (Y - 28) / 0.3) - 20) < 2.0
     c.paint((ring & ~((np.hypot(X - 212, Y - 28) < 12) & (Y < 28))).astype(F32), '#4ad8ff')
     c.paint(lines([[(120, 10), (150, 22)]], 0.6), '#ffffff')
@@ -2732,7 +2727,6 @@ def fireworks_over_river():
     c.paint(below(city) * win * (Y < 130), '#ffd870', 0.8)
     c.paint(poly(rect(0, 130, 240, 134)), '#1a1420')
     reflect(c, 134, 474, '#0a0a20', wave=3.0, darken=0.95, ripple_scale=1.0)
-    c.paint(poly([(20, 180), (60, 160), (240, 160), (240, 180)]), '#0a0810', 0.0)
     c.paint(lines([[(0, 165), (240, 150)]], 2.5), '#141018')
     for k in range(12):
         c.paint(lines([[(k * 20 + 5, 163 - k * 1.25), (k * 20 + 5, 154 - k * 1.25)]], 0.8), '#141018')

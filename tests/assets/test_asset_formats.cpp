@@ -21,7 +21,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string assetPath(const std::string& relative) { return std::string(MORVELLE_ASSETS_DIR) + "/" + relative; }
+std::string assetPath(const std::string& relative) {
+    return std::string(MORVELLE_ASSETS_DIR) + "/" + relative;
+}
 
 std::string libraryName(int number) {
     const char digits[] = {char('0' + number / 10), char('0' + number % 10), '\0'};
@@ -30,16 +32,21 @@ std::string libraryName(int number) {
 
 Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-unsigned le16(const Bytes& b, std::size_t at) { return unsigned(b.at(at)) | unsigned(b.at(at + 1)) << 8; }
+unsigned le16(const Bytes& b, std::size_t at) {
+    return unsigned(b.at(at)) | unsigned(b.at(at + 1)) << 8;
+}
 std::uint32_t le32(const Bytes& b, std::size_t at) {
     return std::uint32_t(b.at(at)) | std::uint32_t(b.at(at + 1)) << 8 | std::uint32_t(b.at(at + 2)) << 16 |
            std::uint32_t(b.at(at + 3)) << 24;
 }
-std::int32_t le32s(const Bytes& b, std::size_t at) { return std::int32_t(le32(b, at)); }
+std::int32_t le32s(const Bytes& b, std::size_t at) {
+    return std::int32_t(le32(b, at));
+}
 
 // ---------------------------------------------------------------------------
 // A small GIF block reader (independent of giflib) that records the layout.
@@ -52,8 +59,8 @@ struct GifImage {
 
 struct GifExtension {
     std::uint8_t label = 0;
-    Bytes data;                       // all sub-blocks joined
-    std::vector<std::size_t> blocks;  // size of each sub-block
+    Bytes data;                      // all sub-blocks joined
+    std::vector<std::size_t> blocks; // size of each sub-block
 };
 
 struct GifLayout {
@@ -65,13 +72,14 @@ struct GifLayout {
     std::vector<GifExtension> extensions;
     bool trailer = false;
     std::size_t bytesAfterTrailer = 0;
-    std::string error;  // empty when the whole file could be walked
+    std::string error; // empty when the whole file could be walked
 };
 
 GifLayout readGifLayout(const Bytes& b) {
     GifLayout g;
     try {
-        if (b.size() < 13) throw std::out_of_range("shorter than a GIF header");
+        if (b.size() < 13)
+            throw std::out_of_range("shorter than a GIF header");
         g.signature.assign(b.begin(), b.begin() + 6);
         g.width = le16(b, 6);
         g.height = le16(b, 8);
@@ -85,11 +93,14 @@ GifLayout readGifLayout(const Bytes& b) {
         auto readSubBlocks = [&](GifExtension* into) {
             for (;;) {
                 const std::size_t n = b.at(at++);
-                if (n == 0) return;
-                if (at + n > b.size()) throw std::out_of_range("data block runs past the end");
+                if (n == 0)
+                    return;
+                if (at + n > b.size())
+                    throw std::out_of_range("data block runs past the end");
                 if (into) {
                     into->blocks.push_back(n);
-                    into->data.insert(into->data.end(), b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + n));
+                    into->data.insert(into->data.end(), b.begin() + std::ptrdiff_t(at),
+                                      b.begin() + std::ptrdiff_t(at + n));
                 }
                 at += n;
             }
@@ -116,8 +127,9 @@ GifLayout readGifLayout(const Bytes& b) {
                 im.localTable = ip & 0x80;
                 im.interlaced = ip & 0x40;
                 at += 9;
-                if (im.localTable) at += 3 * (1u << ((ip & 7) + 1));
-                at += 1;  // LZW minimum code size
+                if (im.localTable)
+                    at += 3 * (1u << ((ip & 7) + 1));
+                at += 1; // LZW minimum code size
                 readSubBlocks(nullptr);
                 g.images.push_back(im);
             } else {
@@ -136,23 +148,32 @@ GifLayout readGifLayout(const Bytes& b) {
 std::vector<std::string> libraryRuleBreaks(const GifLayout& g, bool sixteen, bool cutout) {
     std::vector<std::string> out;
     auto fail = [&](const std::string& why) { out.push_back(why); };
-    if (!g.error.empty()) fail("cannot be walked: " + g.error);
-    if (g.signature != "GIF89a") fail("signature is '" + g.signature + "'");
+    if (!g.error.empty())
+        fail("cannot be walked: " + g.error);
+    if (g.signature != "GIF89a")
+        fail("signature is '" + g.signature + "'");
     if (g.width != 240 || g.height != 180)
         fail("logical screen is " + std::to_string(g.width) + "x" + std::to_string(g.height));
-    if (!g.globalTable) fail("no global colour table");
+    if (!g.globalTable)
+        fail("no global colour table");
     const unsigned wantTable = sixteen ? 16 : 256;
     if (g.globalTableSize != wantTable)
         fail("global colour table has " + std::to_string(g.globalTableSize) + " entries, expected " +
              std::to_string(wantTable));
-    if (g.images.size() != 1) fail(std::to_string(g.images.size()) + " images");
+    if (g.images.size() != 1)
+        fail(std::to_string(g.images.size()) + " images");
     for (const GifImage& im : g.images) {
-        if (im.left != 0 || im.top != 0 || im.width != 240 || im.height != 180) fail("image does not cover 0,0 240x180");
-        if (im.localTable) fail("image has a local colour table");
-        if (im.interlaced) fail("image is interlaced");
+        if (im.left != 0 || im.top != 0 || im.width != 240 || im.height != 180)
+            fail("image does not cover 0,0 240x180");
+        if (im.localTable)
+            fail("image has a local colour table");
+        if (im.interlaced)
+            fail("image is interlaced");
     }
-    if (!g.trailer) fail("no trailer");
-    if (g.bytesAfterTrailer) fail("bytes after the trailer");
+    if (!g.trailer)
+        fail("no trailer");
+    if (g.bytesAfterTrailer)
+        fail("bytes after the trailer");
 
     int controls = 0, comments = 0, others = 0;
     for (const GifExtension& e : g.extensions) {
@@ -163,15 +184,22 @@ std::vector<std::string> libraryRuleBreaks(const GifLayout& g, bool sixteen, boo
                 continue;
             }
             const unsigned packed = e.data[0];
-            if (!(packed & 1)) fail("transparency flag not set");
-            if ((packed >> 1) & 1) fail("user input flag set");
-            if ((packed >> 2) & 7) fail("disposal method is " + std::to_string((packed >> 2) & 7));
-            if (packed >> 5) fail("reserved bits set in the graphic control extension");
-            if (le16(e.data, 1) != 0) fail("delay is not 0");
-            if (e.data[3] != 15) fail("transparent colour is " + std::to_string(e.data[3]));
+            if (!(packed & 1))
+                fail("transparency flag not set");
+            if ((packed >> 1) & 1)
+                fail("user input flag set");
+            if ((packed >> 2) & 7)
+                fail("disposal method is " + std::to_string((packed >> 2) & 7));
+            if (packed >> 5)
+                fail("reserved bits set in the graphic control extension");
+            if (le16(e.data, 1) != 0)
+                fail("delay is not 0");
+            if (e.data[3] != 15)
+                fail("transparent colour is " + std::to_string(e.data[3]));
         } else if (e.label == 0xFE) {
             ++comments;
-            if (e.data.empty() || e.data.size() > 255) fail("comment is empty or long");
+            if (e.data.empty() || e.data.size() > 255)
+                fail("comment is empty or long");
             for (std::uint8_t ch : e.data)
                 if (ch < 0x20 || ch > 0x7E) {
                     fail("comment is not plain text");
@@ -182,13 +210,18 @@ std::vector<std::string> libraryRuleBreaks(const GifLayout& g, bool sixteen, boo
         }
     }
     if (cutout) {
-        if (controls != 1) fail(std::to_string(controls) + " graphic control extensions, expected 1");
-        if (comments != 1) fail(std::to_string(comments) + " comments, expected 1");
+        if (controls != 1)
+            fail(std::to_string(controls) + " graphic control extensions, expected 1");
+        if (comments != 1)
+            fail(std::to_string(comments) + " comments, expected 1");
     } else {
-        if (controls) fail("has a graphic control extension");
-        if (comments) fail("has a comment");
+        if (controls)
+            fail("has a graphic control extension");
+        if (comments)
+            fail("has a comment");
     }
-    if (others) fail(std::to_string(others) + " other extensions (application or plain text)");
+    if (others)
+        fail(std::to_string(others) + " other extensions (application or plain text)");
     return out;
 }
 
@@ -198,7 +231,8 @@ constexpr int kCutoutIndex = 15;
 
 std::string joined(const std::vector<std::string>& v) {
     std::string s;
-    for (const auto& x : v) s += "\n  " + x;
+    for (const auto& x : v)
+        s += "\n  " + x;
     return s;
 }
 
@@ -211,7 +245,7 @@ TEST_P(LibraryPicture, FollowsTheFileLayout) {
     const int n = GetParam();
     const Bytes file = readFile(assetPath(libraryName(n)));
     ASSERT_FALSE(file.empty()) << libraryName(n) << " is missing";
-    EXPECT_LE(file.size(), 60u * 1024) << libraryName(n) << " is too large";
+    EXPECT_LE(file.size(), 60000u) << libraryName(n) << " is too large";
     const auto breaks =
         libraryRuleBreaks(readGifLayout(file), kSixteenColours.count(n) > 0, n == kCutoutPicture);
     EXPECT_TRUE(breaks.empty()) << libraryName(n) << ":" << joined(breaks);
@@ -222,7 +256,7 @@ TEST_P(LibraryPicture, FollowsTheFileLayout) {
 
 struct Decoded {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> index;  // one colour number per pixel
+    std::vector<std::uint8_t> index; // one colour number per pixel
     std::vector<std::array<int, 3>> colours;
     std::string error;
 };
@@ -275,10 +309,12 @@ CellPair leastDifferentCells(const std::vector<std::array<int, 3>>& rgb, int wid
                 for (int x = 0; x < kCellW; ++x) {
                     const auto& p = rgb[std::size_t((a / 4 * kCellH + y) * width + a % 4 * kCellW + x)];
                     const auto& q = rgb[std::size_t((b / 4 * kCellH + y) * width + b % 4 * kCellW + x)];
-                    for (int c = 0; c < 3; ++c) sum += std::abs(p[std::size_t(c)] - q[std::size_t(c)]);
+                    for (int c = 0; c < 3; ++c)
+                        sum += std::abs(p[std::size_t(c)] - q[std::size_t(c)]);
                 }
             const double mean = double(sum) / (kCellW * kCellH * 3);
-            if (mean < best.difference) best = {mean, a, b};
+            if (mean < best.difference)
+                best = {mean, a, b};
         }
     return best;
 }
@@ -300,13 +336,13 @@ TEST_P(LibraryPicture, EveryCellLooksDifferentFromEveryOther) {
     }
     const CellPair p = leastDifferentCells(rgb, d.width);
     EXPECT_GE(p.difference, kMinCellDifference)
-        << "picture " << n << ": cells " << p.a << " (row " << p.a / 4 << ", column " << p.a % 4 << ") and " << p.b
-        << " (row " << p.b / 4 << ", column " << p.b % 4 << ") differ by only " << p.difference << " per channel";
+        << "picture " << n << ": cells " << p.a << " (row " << p.a / 4 << ", column " << p.a % 4 << ") and "
+        << p.b << " (row " << p.b / 4 << ", column " << p.b % 4 << ") differ by only " << p.difference
+        << " per channel";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFifty, LibraryPicture, ::testing::Range(0, 50), [](const auto& info) {
-    return "Picture" + std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(AllFifty, LibraryPicture, ::testing::Range(0, 50),
+                         [](const auto& info) { return "Picture" + std::to_string(info.param); });
 
 // Picture 11 shows the window behind it through a small cut-out: its
 // transparent colour is used, but only by a small part of the picture.
@@ -334,7 +370,7 @@ TEST(LibraryRuleChecks, NoticeEachKindOfBreak) {
     const Bytes good = readFile(assetPath(libraryName(0)));
     ASSERT_FALSE(good.empty());
     ASSERT_TRUE(libraryRuleBreaks(readGifLayout(good), false, false).empty());
-    const std::size_t descriptor = 13 + 3 * 256;  // picture 0 has no extensions
+    const std::size_t descriptor = 13 + 3 * 256; // picture 0 has no extensions
     ASSERT_EQ(good.at(descriptor), 0x2C);
 
     struct Case {
@@ -359,8 +395,8 @@ TEST(LibraryRuleChecks, NoticeEachKindOfBreak) {
     }
     {
         Bytes b = good;
-        const Bytes netscape = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
-                                0x03, 0x01, 0x00, 0x00, 0x00};
+        const Bytes netscape = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C',  'A', 'P',
+                                'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00};
         b.insert(b.begin() + std::ptrdiff_t(descriptor), netscape.begin(), netscape.end());
         cases.push_back({"looping extension", b});
     }
@@ -375,7 +411,8 @@ TEST(LibraryRuleChecks, NoticeEachKindOfBreak) {
         cases.push_back({"bytes after the trailer", b});
     }
     for (const Case& c : cases)
-        EXPECT_FALSE(libraryRuleBreaks(readGifLayout(c.bytes), false, false).empty()) << c.what << " went unnoticed";
+        EXPECT_FALSE(libraryRuleBreaks(readGifLayout(c.bytes), false, false).empty())
+            << c.what << " went unnoticed";
     // A 256-colour picture is not accepted where 16 colours are required, and a
     // picture without the cut-out extensions is not accepted as picture 11.
     EXPECT_FALSE(libraryRuleBreaks(readGifLayout(good), true, false).empty());
@@ -410,7 +447,7 @@ struct SmallPicture {
     enum Kind { Icon, Cursor, Bitmap, Gif } kind;
     int width, height, bitsPerPixel;
     std::size_t bytes;
-    int hotX, hotY;  // cursor only
+    int hotX, hotY; // cursor only
 };
 
 const SmallPicture kSmallPictures[] = {
@@ -422,7 +459,9 @@ const SmallPicture kSmallPictures[] = {
     {"small/corner.gif", SmallPicture::Gif, 24, 29, 8, 1315, 0, 0},
 };
 
-std::size_t rowBytes(int width, int bpp) { return std::size_t((width * bpp + 31) / 32 * 4); }
+std::size_t rowBytes(int width, int bpp) {
+    return std::size_t((width * bpp + 31) / 32 * 4);
+}
 
 // Checks a BITMAPINFOHEADER at `at` and returns where its pixel rows begin.
 std::size_t checkInfoHeader(const Bytes& b, std::size_t at, const SmallPicture& p, int heightFactor) {
@@ -504,7 +543,7 @@ TEST_P(SmallPictureFile, HasItsFormatSizeAndLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, SmallPictureFile, ::testing::ValuesIn(kSmallPictures), [](const auto& info) {
-    std::string name = info.param.file + 6;  // without "small/"
+    std::string name = info.param.file + 6; // without "small/"
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 });
@@ -514,8 +553,10 @@ INSTANTIATE_TEST_SUITE_P(Window, SmallPictureFile, ::testing::ValuesIn(kSmallPic
 TEST(HandCursor, HotSpotIsOnTheHand) {
     const Bytes b = readFile(assetPath("small/hand.cur"));
     ASSERT_EQ(b.size(), 326u);
-    const std::size_t mask = 22 + 40 + 8 + 128;  // AND mask rows, bottom-up, 4 bytes each
-    auto transparent = [&](int x, int y) { return (b.at(mask + std::size_t(31 - y) * 4 + std::size_t(x / 8)) >> (7 - x % 8)) & 1; };
+    const std::size_t mask = 22 + 40 + 8 + 128; // AND mask rows, bottom-up, 4 bytes each
+    auto transparent = [&](int x, int y) {
+        return (b.at(mask + std::size_t(31 - y) * 4 + std::size_t(x / 8)) >> (7 - x % 8)) & 1;
+    };
     const int hx = int(le16(b, 10)), hy = int(le16(b, 12));
     EXPECT_EQ(transparent(hx, hy), 0) << "the hot spot is not on the hand";
     EXPECT_EQ(transparent(0, 0), 1);
@@ -532,4 +573,4 @@ TEST(CornerOrnament, DecodesWithGiflib) {
     EXPECT_EQ(d.colours.size(), 256u);
 }
 
-}  // namespace
+} // namespace

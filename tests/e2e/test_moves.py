@@ -112,9 +112,8 @@ def main(run):
     library = PictureLibrary(run.assets)
     with GameSession(run, "moves") as session:
         session.wait_for_window()
-        board = session.wait_for_board(library, "the first deal", timeout=60,
-                                       label="first-deal")
-        run.note(f"first deal: {board}")
+        board = session.check_board_shown(
+            library, "every box shows the visible part of one cell of one library picture")
         problems = board_problems(board)
         run.check("the first deal shows 16 different cells of one library picture",
                   not problems, "; ".join(problems))

@@ -41,12 +41,9 @@ def check_window_properties(run, session):
 
 
 def check_deal(run, session, library):
-    board = session.wait_for_board(library, "the board to show a deal", timeout=60,
-                                   label="first-deal")
-    run.note(f"launch '{session.label}' shows {board}")
-    run.check("every box shows the visible part of one cell of one library picture, "
-              "near-exactly", board.worst_mean <= PictureLibrary.MAX_MEAN,
-              f"largest mean difference {board.worst_mean:.2f}")
+    board = session.check_board_shown(
+        library, "every box shows the visible part of one cell of one library picture, "
+                 "near-exactly")
     problems = board_problems(board)
     run.check("the deal uses a picture of 1..49, 16 different cells, background behind "
               "transparent pixels", not problems, "; ".join(problems))

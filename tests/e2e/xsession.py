@@ -441,6 +441,19 @@ class GameSession:
         except CheckFailed as exc:
             raise CheckFailed(f"{exc}; last seen: {last_problem[0]}") from None
 
+    def check_board_shown(self, library, what, timeout=60, label="first-deal"):
+        """One check line: within `timeout` the screen shows a board whose every box shows
+        a library cell near-exactly. Returns the board."""
+        try:
+            board = self.wait_for_board(library, "a readable board", timeout=timeout,
+                                        label=label)
+        except CheckFailed as exc:
+            self.run.check(what, False, str(exc))
+        self.run.check(what, True)
+        self.run.note(f"{self.label}: {board} (largest mean difference of a box to its cell: "
+                      f"{board.worst_mean:.2f})")
+        return board
+
     # -- mouse -------------------------------------------------------------------
 
     def drag(self, start, end, steps=6):

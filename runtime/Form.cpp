@@ -186,8 +186,8 @@ Control* Form::find(const QString& name, int index) const {
     return nullptr;
 }
 
-const QString& Form::c_name(const Control& c) { return c.name(); }
-int Form::c_index(const Control& c) { return c.inArray() ? c.index() : -1; }
+const QString& Form::nameOf(const Control& c) { return c.name(); }
+int Form::indexOf(const Control& c) { return c.inArray() ? c.index() : -1; }
 
 const ControlEvents* Form::eventsFor(const QString& name) const {
     const auto it = events_.find(name);

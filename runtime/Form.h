@@ -58,8 +58,8 @@ public:
     template <typename T> ControlArray<T> array(const QString& name) const {
         ControlArray<T> result;
         for (const auto& c : controls_)
-            if (auto* member = dynamic_cast<T*>(c.get()); member && c_name(*c) == name && c_index(*c) >= 0)
-                result.add(static_cast<std::int16_t>(c_index(*c)), member);
+            if (auto* member = dynamic_cast<T*>(c.get()); member && nameOf(*c) == name && indexOf(*c) >= 0)
+                result.add(static_cast<std::int16_t>(indexOf(*c)), member);
         if (result.count() == 0)
             throw std::logic_error("layout of " + name_.toStdString() + " lacks array " + name.toStdString());
         return result;
@@ -74,8 +74,8 @@ public:
     const QJsonObject& layout() const noexcept { return layout_; }
 
 private:
-    static const QString& c_name(const Control& c);
-    static int c_index(const Control& c);
+    static const QString& nameOf(const Control& c);
+    static int indexOf(const Control& c);
     void build(const QJsonArray& controls, Surface* container);
     void restack(Surface* container);
 

@@ -579,13 +579,6 @@ class PictureLibrary:
         per_picture = means.min(axis=2).mean(axis=0)              # (P,)
         order = np.argsort(per_picture)
         best = int(order[0])
-        if len(pictures) > 1:
-            margin = per_picture[order[1]] - per_picture[best]
-            if margin < self.MIN_MARGIN:
-                raise BoardUnreadable(
-                    f"no single picture fits the board: pictures {pictures[best]} and "
-                    f"{pictures[order[1]]} fit almost alike "
-                    f"({per_picture[best]:.2f} vs {per_picture[order[1]]:.2f})")
         cells = []
         worst = 0.0
         problems = []
@@ -599,7 +592,16 @@ class PictureLibrary:
                                 f"{off:.1%} of pixels off)")
             cells.append(k)
         if problems:
-            raise BoardUnreadable("; ".join(problems))
+            shown = problems[:4] + ([f"and {len(problems) - 4} more boxes"]
+                                    if len(problems) > 4 else [])
+            raise BoardUnreadable("; ".join(shown))
+        if len(pictures) > 1:
+            margin = per_picture[order[1]] - per_picture[best]
+            if margin < self.MIN_MARGIN:
+                raise BoardUnreadable(
+                    f"no single picture fits the board: pictures {pictures[best]} and "
+                    f"{pictures[order[1]]} fit almost alike "
+                    f"({per_picture[best]:.2f} vs {per_picture[order[1]]:.2f})")
         return Board(pictures[best], cells, worst,
                      self._transparent_colours(window, pictures[best], cells))
 

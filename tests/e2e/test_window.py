@@ -26,7 +26,7 @@ def check_window_properties(run, session):
     values = [int(v, 0) for v in re.findall(r"0x[0-9a-fA-F]+|\b\d+\b", hints.split("=", 1)[-1])]
     run.check("the window carries _MOTIF_WM_HINTS with five fields",
               "=" in hints and len(values) == 5, f"xprop says: {hints!r}")
-    flags, _functions, decorations = values[0], values[1], values[2]
+    flags, decorations = values[0], values[2]
     run.check("_MOTIF_WM_HINTS says the decorations field is set (flag 2)", flags & 2 == 2,
               f"flags are {flags:#x}")
     run.check("_MOTIF_WM_HINTS asks for no decoration", decorations == 0,

@@ -126,9 +126,9 @@ class Run:
                 session.close()
             stale = self._stale_pictures()
             if stale:
-                print(f"note  the executable is older than library pictures {stale}: it embeds "
-                      f"an earlier version of them; rebuild before reading the board",
-                      flush=True)
+                print(f"note  library pictures changed after the executable was built: "
+                      f"{stale}; the game embeds the pictures it was built with, so a board "
+                      f"that matches no picture may only need a rebuild", flush=True)
             if isinstance(exc, (CheckFailed, TestStopped)):
                 message = str(exc)
             else:

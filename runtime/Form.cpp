@@ -17,6 +17,9 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace rt {
 
@@ -49,6 +52,48 @@ FontSpec fontOf(const QJsonValue& v) {
     f.weight = o.value("weight").toInt(f.bold ? 700 : 400);
     f.charset = o.value("charset").toInt(0);
     return f;
+}
+
+void collectPicturePaths(const QJsonArray& entries, QStringList& paths) {
+    for (const QJsonValue& entry : entries) {
+        const QJsonObject o = entry.toObject();
+        if (const QString pic = o.value("picture").toString(); !pic.isEmpty() && !paths.contains(pic))
+            paths.append(pic);
+        collectPicturePaths(o.value("controls").toArray(), paths);
+    }
+}
+
+// Decodes every picture a layout names before its controls are made. Decoding the picture
+// library is most of the game's start-up work, so a window with many pictures has them
+// decoded on several cores; the game's own handlers never see another thread.
+std::map<QString, Picture> decodeAll(const QStringList& paths) {
+    std::vector<Picture> decoded(static_cast<size_t>(paths.size()));
+    std::vector<std::exception_ptr> failures(decoded.size());
+    auto work = [&](size_t from, size_t step) {
+        for (size_t i = from; i < decoded.size(); i += step) {
+            try {
+                decoded[i] = loadPicture(paths[static_cast<qsizetype>(i)]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    constexpr size_t PicturesPerThread = 8;
+    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 4,
+                                             (decoded.size() + PicturesPerThread - 1) / PicturesPerThread});
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work, t, threads);
+    work(0, std::max<size_t>(threads, 1));
+    for (std::thread& helper : helpers)
+        helper.join();
+    std::map<QString, Picture> byPath;
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        byPath.emplace(paths[static_cast<qsizetype>(i)], decoded[i]);
+    }
+    return byPath;
 }
 
 QJsonObject readLayout(const QString& path) {
@@ -85,7 +130,11 @@ Form::Form(const QString& layoutPath) : layout_(readLayout(layoutPath)) {
         surface_->setWindowIcon(QIcon(icon_->pixmap()));
     }
     autoDrag_ = std::make_unique<AutoDrag>(*this);
+    QStringList paths;
+    collectPicturePaths(layout_.value("controls").toArray(), paths);
+    pictures_ = decodeAll(paths);
     build(layout_.value("controls").toArray(), surface_.get());
+    pictures_.clear();
 }
 
 Form::~Form() {
@@ -115,7 +164,7 @@ void Form::build(const QJsonArray& entries, Surface* container) {
             box->setBounds(left, top, width, height);
             box->setDragMode(o.value("dragMode").toInt(DragManual));
             if (const QString pic = o.value("picture").toString(); !pic.isEmpty())
-                box->setPicture(loadPicture(pic));
+                box->setPicture(pictures_.at(pic));
             box->setAutoSize(o.value("autoSize").toBool());
             box->setVisible(o.value("visible").toBool(true));
             PictureBox* raw = box.get();
@@ -154,7 +203,7 @@ void Form::build(const QJsonArray& entries, Surface* container) {
             auto image = std::make_unique<Image>(*this, name, index);
             image->setBounds(left, top, width, height);
             if (const QString pic = o.value("picture").toString(); !pic.isEmpty())
-                image->setPicture(loadPicture(pic));
+                image->setPicture(pictures_.at(pic));
             control = std::move(image);
         } else if (kind == "PictureClip") {
             control = std::make_unique<PictureClip>(*this, name, QByteArray::fromHex(o.value("state").toString().toLatin1()));

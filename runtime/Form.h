@@ -86,6 +86,7 @@ private:
     std::map<QString, ControlEvents> events_;
     std::unique_ptr<AutoDrag> autoDrag_;
     Picture icon_;
+    std::map<QString, Picture> pictures_; // decoded pictures, while the controls are made
 };
 
 } // namespace rt

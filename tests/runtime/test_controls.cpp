@@ -133,3 +133,17 @@ TEST_F(ControlsTest, APressOnABoxInManualModeIsAPressAndStartsNoDrag) {
     EXPECT_FALSE(form.autoDrag().active()) << "only the left button drags";
     QTest::mouseRelease(window(), Qt::RightButton, {}, centreOf(Picture1[0]));
 }
+
+TEST(FormLayout, APictureTheLayoutNamesButTheProgramLacksFailsTheWindowsCreation) {
+    try {
+        Form form(QStringLiteral(MORVELLE_TEST_DIR "/missing_picture_form.json"));
+        FAIL() << "created";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 53);
+        EXPECT_TRUE(e.description().contains(":/no/such/picture.gif")) << e.description().toStdString();
+    }
+}
+
+TEST(FormLayout, AMissingLayoutIsAFaultOfTheProgram) {
+    EXPECT_THROW(Form(QStringLiteral(MORVELLE_TEST_DIR "/no_such_layout.json")), std::runtime_error);
+}

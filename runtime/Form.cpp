@@ -107,11 +107,6 @@ QJsonObject readLayout(const QString& path) {
     return doc.object();
 }
 
-void applyCommon(Control& c, const QJsonObject& o) {
-    c.setToolTip(o.value("toolTip").toString());
-    c.setTabIndex(o.value("tabIndex").toInt());
-}
-
 } // namespace
 
 Form::Form(const QString& layoutPath) : layout_(readLayout(layoutPath)) {
@@ -144,79 +139,81 @@ Form::~Form() {
 
 QWidget& Form::window() const { return *surface_; }
 
+std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* container) {
+    const QString kind = o.value("kind").toString();
+    const QString name = o.value("name").toString();
+    const int index = o.value("index").toInt(-1);
+    const double left = o.value("left").toDouble(), top = o.value("top").toDouble();
+    const double width = o.value("width").toDouble(), height = o.value("height").toDouble();
+    const QString picture = o.value("picture").toString();
+    if (kind == "PictureBox") {
+        auto box = std::make_unique<PictureBox>(*this, name, index, container);
+        box->setBackColor(colourOf(o.value("backColor"), SystemColor::ButtonFace));
+        box->setForeColor(colourOf(o.value("foreColor"), SystemColor::ButtonText));
+        box->setFont(fontOf(o.value("font")));
+        box->setSunkenBorder(o.value("borderStyle").toInt(1) == 1);
+        box->setAutoRedraw(o.value("autoRedraw").toBool());
+        box->setFontTransparent(o.value("fontTransparent").toBool(true));
+        box->setBounds(left, top, width, height);
+        box->setDragMode(o.value("dragMode").toInt(DragManual));
+        if (!picture.isEmpty())
+            box->setPicture(pictures_.at(picture));
+        box->setAutoSize(o.value("autoSize").toBool());
+        return box;
+    }
+    if (kind == "Label") {
+        auto label = std::make_unique<Label>(*this, name, index);
+        label->setBounds(left, top, width, height);
+        label->setFont(fontOf(o.value("font")));
+        label->setForeColor(colourOf(o.value("foreColor"), SystemColor::ButtonText));
+        label->setBackColor(colourOf(o.value("backColor"), SystemColor::ButtonFace));
+        label->setTransparent(o.value("backStyle").toInt(1) == 0);
+        label->setCaption(o.value("caption").toString());
+        label->setAutoSize(o.value("autoSize").toBool());
+        return label;
+    }
+    if (kind == "Line") {
+        auto line = std::make_unique<Line>(*this, name, index);
+        line->setEnds(o.value("x1").toDouble(), o.value("y1").toDouble(), o.value("x2").toDouble(),
+                      o.value("y2").toDouble());
+        line->setBorderColor(colourOf(o.value("borderColor"), SystemColor::WindowText));
+        line->setBorderWidth(o.value("borderWidth").toInt(1));
+        return line;
+    }
+    if (kind == "Shape") {
+        auto shape = std::make_unique<Shape>(*this, name, index);
+        shape->setBounds(left, top, width, height);
+        shape->setFillColor(colourOf(o.value("fillColor"), 0));
+        shape->setFilled(o.value("fillStyle").toInt(1) == 0);
+        shape->setBorderColor(colourOf(o.value("borderColor"), SystemColor::WindowText));
+        return shape;
+    }
+    if (kind == "Image") {
+        auto image = std::make_unique<Image>(*this, name, index);
+        image->setBounds(left, top, width, height);
+        if (!picture.isEmpty())
+            image->setPicture(pictures_.at(picture));
+        return image;
+    }
+    if (kind == "PictureClip")
+        return std::make_unique<PictureClip>(*this, name, QByteArray::fromHex(o.value("state").toString().toLatin1()));
+    layoutFault(QStringLiteral("unknown control kind %1 in layout of %2").arg(kind, name_));
+}
+
 void Form::build(const QJsonArray& entries, Surface* container) {
     for (const QJsonValue& entry : entries) {
         const QJsonObject o = entry.toObject();
-        const QString kind = o.value("kind").toString();
-        const QString name = o.value("name").toString();
-        const int index = o.value("index").toInt(-1);
-        const double left = o.value("left").toDouble(), top = o.value("top").toDouble();
-        const double width = o.value("width").toDouble(), height = o.value("height").toDouble();
-        std::unique_ptr<Control> control;
-        if (kind == "PictureBox") {
-            auto box = std::make_unique<PictureBox>(*this, name, index, container);
-            box->setBackColor(colourOf(o.value("backColor"), SystemColor::ButtonFace));
-            box->setForeColor(colourOf(o.value("foreColor"), SystemColor::ButtonText));
-            box->setFont(fontOf(o.value("font")));
-            box->setSunkenBorder(o.value("borderStyle").toInt(1) == 1);
-            box->setAutoRedraw(o.value("autoRedraw").toBool());
-            box->setFontTransparent(o.value("fontTransparent").toBool(true));
-            box->setBounds(left, top, width, height);
-            box->setDragMode(o.value("dragMode").toInt(DragManual));
-            if (const QString pic = o.value("picture").toString(); !pic.isEmpty())
-                box->setPicture(pictures_.at(pic));
-            box->setAutoSize(o.value("autoSize").toBool());
-            box->setVisible(o.value("visible").toBool(true));
-            PictureBox* raw = box.get();
-            control = std::move(box);
-            controls_.push_back(std::move(control));
-            applyCommon(*raw, o);
-            raw->setContainer(container);
-            build(o.value("controls").toArray(), &raw->surface());
-            continue;
-        }
-        if (kind == "Label") {
-            auto label = std::make_unique<Label>(*this, name, index);
-            label->setBounds(left, top, width, height);
-            label->setFont(fontOf(o.value("font")));
-            label->setForeColor(colourOf(o.value("foreColor"), SystemColor::ButtonText));
-            label->setBackColor(colourOf(o.value("backColor"), SystemColor::ButtonFace));
-            label->setTransparent(o.value("backStyle").toInt(1) == 0);
-            label->setCaption(o.value("caption").toString());
-            label->setAutoSize(o.value("autoSize").toBool());
-            control = std::move(label);
-        } else if (kind == "Line") {
-            auto line = std::make_unique<Line>(*this, name, index);
-            line->setEnds(o.value("x1").toDouble(), o.value("y1").toDouble(), o.value("x2").toDouble(),
-                          o.value("y2").toDouble());
-            line->setBorderColor(colourOf(o.value("borderColor"), SystemColor::WindowText));
-            line->setBorderWidth(o.value("borderWidth").toInt(1));
-            control = std::move(line);
-        } else if (kind == "Shape") {
-            auto shape = std::make_unique<Shape>(*this, name, index);
-            shape->setBounds(left, top, width, height);
-            shape->setFillColor(colourOf(o.value("fillColor"), 0));
-            shape->setFilled(o.value("fillStyle").toInt(1) == 0);
-            shape->setBorderColor(colourOf(o.value("borderColor"), SystemColor::WindowText));
-            control = std::move(shape);
-        } else if (kind == "Image") {
-            auto image = std::make_unique<Image>(*this, name, index);
-            image->setBounds(left, top, width, height);
-            if (const QString pic = o.value("picture").toString(); !pic.isEmpty())
-                image->setPicture(pictures_.at(pic));
-            control = std::move(image);
-        } else if (kind == "PictureClip") {
-            control = std::make_unique<PictureClip>(*this, name, QByteArray::fromHex(o.value("state").toString().toLatin1()));
-            controls_.push_back(std::move(control));
+        Control* control = controls_.emplace_back(makeControl(o, container)).get();
+        if (dynamic_cast<PictureClip*>(control))
             continue; // no screen presence
-        } else {
-            layoutFault(QStringLiteral("unknown control kind %1 in layout of %2").arg(kind, name_));
-        }
         control->setVisible(o.value("visible").toBool(true));
-        applyCommon(*control, o);
+        control->setToolTip(o.value("toolTip").toString());
+        control->setTabIndex(o.value("tabIndex").toInt());
         control->setContainer(container);
-        container->addDrawn(control.get());
-        controls_.push_back(std::move(control));
+        if (auto* box = dynamic_cast<PictureBox*>(control))
+            build(o.value("controls").toArray(), &box->surface());
+        else
+            container->addDrawn(control);
     }
     restack(container);
 }

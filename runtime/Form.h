@@ -76,6 +76,7 @@ public:
 private:
     static const QString& nameOf(const Control& c);
     static int indexOf(const Control& c);
+    std::unique_ptr<Control> makeControl(const QJsonObject& entry, Surface* container);
     void build(const QJsonArray& controls, Surface* container);
     void restack(Surface* container);
 

@@ -1,5 +1,6 @@
 #include "GifDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -73,7 +74,8 @@ bool decodeLzw(const std::vector<uchar>& codes, int minimumCodeSize, uchar* out,
                 return false;
             std::uint64_t chunk;
             std::memcpy(&chunk, codes.data() + in, sizeof chunk);
-            const int bytes = (63 - bitCount) >> 3;
+            // Never count the zero bytes after the codes as codes.
+            const int bytes = static_cast<int>(std::min<qsizetype>((63 - bitCount) >> 3, inSize - in));
             bits |= (chunk & ((std::uint64_t(1) << (8 * bytes)) - 1)) << bitCount;
             in += bytes;
             bitCount += 8 * bytes;

@@ -149,3 +149,12 @@ TEST(Picture, ADamagedGifIsRefused) {
         EXPECT_THROW(decodePicture(whole.left(cut)), RuntimeError);
     }
 }
+
+TEST(Picture, AGifWhoseCodesEndBeforeTheImageIsFullIsRefused) {
+    // A well-formed 2 by 2 GIF whose only data byte holds a clear code and one pixel: the
+    // codes run out before the other three pixels are decoded.
+    const QByteArray truncated = QByteArray("GIF89a", 6) + QByteArray::fromHex("02000200800000") +
+                                 QByteArray::fromHex("000000ffffff") + QByteArray::fromHex("2c00000000020002000002") +
+                                 QByteArray::fromHex("010400") + QByteArray::fromHex("3b");
+    EXPECT_THROW(decodePicture(truncated), RuntimeError);
+}

@@ -79,12 +79,12 @@ std::map<QString, Picture> decodeAll(const QStringList& paths) {
         }
     };
     constexpr size_t PicturesPerThread = 8;
-    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 4,
-                                             (decoded.size() + PicturesPerThread - 1) / PicturesPerThread});
+    const size_t threads = std::clamp<size_t>((decoded.size() + PicturesPerThread - 1) / PicturesPerThread, 1,
+                                              std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t)
         helpers.emplace_back(work, t, threads);
-    work(0, std::max<size_t>(threads, 1));
+    work(0, threads);
     for (std::thread& helper : helpers)
         helper.join();
     std::map<QString, Picture> byPath;
@@ -127,9 +127,7 @@ Form::Form(const QString& layoutPath) : layout_(readLayout(layoutPath)) {
     autoDrag_ = std::make_unique<AutoDrag>(*this);
     QStringList paths;
     collectPicturePaths(layout_.value("controls").toArray(), paths);
-    pictures_ = decodeAll(paths);
-    build(layout_.value("controls").toArray(), surface_.get());
-    pictures_.clear();
+    build(layout_.value("controls").toArray(), surface_.get(), decodeAll(paths));
 }
 
 Form::~Form() {
@@ -139,7 +137,7 @@ Form::~Form() {
 
 QWidget& Form::window() const { return *surface_; }
 
-std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* container) {
+std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* container, const PictureMap& pictures) {
     const QString kind = o.value("kind").toString();
     const QString name = o.value("name").toString();
     const int index = o.value("index").toInt(-1);
@@ -157,7 +155,7 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
         box->setBounds(left, top, width, height);
         box->setDragMode(o.value("dragMode").toInt(DragManual));
         if (!picture.isEmpty())
-            box->setPicture(pictures_.at(picture));
+            box->setPicture(pictures.at(picture));
         box->setAutoSize(o.value("autoSize").toBool());
         return box;
     }
@@ -192,7 +190,7 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
         auto image = std::make_unique<Image>(*this, name, index);
         image->setBounds(left, top, width, height);
         if (!picture.isEmpty())
-            image->setPicture(pictures_.at(picture));
+            image->setPicture(pictures.at(picture));
         return image;
     }
     if (kind == "PictureClip")
@@ -200,10 +198,10 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
     layoutFault(QStringLiteral("unknown control kind %1 in layout of %2").arg(kind, name_));
 }
 
-void Form::build(const QJsonArray& entries, Surface* container) {
+void Form::build(const QJsonArray& entries, Surface* container, const PictureMap& pictures) {
     for (const QJsonValue& entry : entries) {
         const QJsonObject o = entry.toObject();
-        Control* control = controls_.emplace_back(makeControl(o, container)).get();
+        Control* control = controls_.emplace_back(makeControl(o, container, pictures)).get();
         if (dynamic_cast<PictureClip*>(control))
             continue; // no screen presence
         control->setVisible(o.value("visible").toBool(true));
@@ -211,7 +209,7 @@ void Form::build(const QJsonArray& entries, Surface* container) {
         control->setTabIndex(o.value("tabIndex").toInt());
         control->setContainer(container);
         if (auto* box = dynamic_cast<PictureBox*>(control))
-            build(o.value("controls").toArray(), &box->surface());
+            build(o.value("controls").toArray(), &box->surface(), pictures);
         else
             container->addDrawn(control);
     }

@@ -76,8 +76,10 @@ public:
 private:
     static const QString& nameOf(const Control& c);
     static int indexOf(const Control& c);
-    std::unique_ptr<Control> makeControl(const QJsonObject& entry, Surface* container);
-    void build(const QJsonArray& controls, Surface* container);
+    // The layout's pictures, decoded before its controls are made, by their resource path.
+    using PictureMap = std::map<QString, Picture>;
+    std::unique_ptr<Control> makeControl(const QJsonObject& entry, Surface* container, const PictureMap& pictures);
+    void build(const QJsonArray& controls, Surface* container, const PictureMap& pictures);
     void restack(Surface* container);
 
     QString name_;
@@ -87,7 +89,6 @@ private:
     std::map<QString, ControlEvents> events_;
     std::unique_ptr<AutoDrag> autoDrag_;
     Picture icon_;
-    std::map<QString, Picture> pictures_; // decoded pictures, while the controls are made
 };
 
 } // namespace rt

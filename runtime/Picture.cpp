@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QResource>
 #include <atomic>
-#include <cstring>
 
 namespace rt {
 

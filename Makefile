@@ -15,9 +15,8 @@ TEST_PACKAGES  := xvfb xdotool x11-utils imagemagick python3 python3-pil python3
 
 .PHONY: run test bench sanitize build deps test-deps clean
 
+# Without a display the game itself says so in one line.
 run: deps build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-	    echo "morvelle: no display to show the game on (DISPLAY is not set)"; exit 1; fi
 	./$(BUILD)/morvelle
 
 test: test-deps build

@@ -39,6 +39,18 @@ void Control::setVisible(bool visible) {
 
 void Control::setToolTip(const QString& text) { toolTip_ = text; }
 
+void Control::setMousePointer(int shape) {
+    if (shape != PointerDefault && shape != PointerCustom)
+        throw RuntimeError::invalidPropertyValue();
+    mousePointer_ = shape;
+    pointerChanged();
+}
+
+void Control::setMouseIcon(const Picture& picture) {
+    mouseIcon_ = picture;
+    pointerChanged();
+}
+
 Picture Control::picture() const { throw RuntimeError::noSuchProperty(); }
 void Control::setPicture(const Picture&) { throw RuntimeError::noSuchProperty(); }
 

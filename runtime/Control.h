@@ -22,6 +22,9 @@ class Surface;
 // Mouse button and shift state as handlers receive them.
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
 
+// Pointer shapes a control can be given.
+enum MousePointer : int { PointerDefault = 0, PointerCustom = 99 };
+
 class Control {
 public:
     Control(Form& form, QString name, int index);
@@ -56,6 +59,14 @@ public:
     int tabIndex() const noexcept { return tabIndex_; }
     void setTabIndex(int index) { tabIndex_ = index; }
 
+    // The mouse pointer shown over this control: PointerDefault its ordinary pointer,
+    // PointerCustom a pointer made from its custom pointer picture (mouseIcon) with that
+    // picture's hot spot. Each keeps its last value until it is set again.
+    int mousePointer() const noexcept { return mousePointer_; }
+    virtual void setMousePointer(int shape);
+    Picture mouseIcon() const { return mouseIcon_; }
+    virtual void setMouseIcon(const Picture& picture);
+
     // The generic Picture property: a control that has none fails with error 438.
     virtual Picture picture() const;
     virtual void setPicture(const Picture& picture);
@@ -76,6 +87,8 @@ public:
 
 protected:
     virtual void geometryChanged();
+    // Called after the pointer shape or the custom pointer picture has changed.
+    virtual void pointerChanged() {}
     void repaintOnContainer() const;
 
 private:
@@ -87,6 +100,8 @@ private:
     bool visible_ = true;
     QString toolTip_;
     int tabIndex_ = 0;
+    int mousePointer_ = PointerDefault;
+    Picture mouseIcon_;
 };
 
 } // namespace rt

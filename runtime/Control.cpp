@@ -51,6 +51,17 @@ void Control::setMouseIcon(const Picture& picture) {
     pointerChanged();
 }
 
+QCursor Control::cursor() const {
+    if (mousePointer_ == PointerCustom && mouseIcon_ && !mouseIcon_->image().isNull())
+        return QCursor(mouseIcon_->pixmap(), mouseIcon_->hotSpot().x(), mouseIcon_->hotSpot().y());
+    return QCursor(Qt::ArrowCursor);
+}
+
+void Control::pointerChanged() {
+    if (container_ && !widget())
+        container_->refreshCursor();
+}
+
 Picture Control::picture() const { throw RuntimeError::noSuchProperty(); }
 void Control::setPicture(const Picture&) { throw RuntimeError::noSuchProperty(); }
 

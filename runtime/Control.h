@@ -7,6 +7,7 @@
 #include "Font.h"
 #include "Picture.h"
 
+#include <QCursor>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -66,6 +67,8 @@ public:
     virtual void setMousePointer(int shape);
     Picture mouseIcon() const { return mouseIcon_; }
     virtual void setMouseIcon(const Picture& picture);
+    // The pointer that these two settings make.
+    QCursor cursor() const;
 
     // The generic Picture property: a control that has none fails with error 438.
     virtual Picture picture() const;
@@ -87,8 +90,9 @@ public:
 
 protected:
     virtual void geometryChanged();
-    // Called after the pointer shape or the custom pointer picture has changed.
-    virtual void pointerChanged() {}
+    // Called after the pointer shape or the custom pointer picture has changed: the surface
+    // that shows this control's pointer takes it up.
+    virtual void pointerChanged();
     void repaintOnContainer() const;
 
 private:

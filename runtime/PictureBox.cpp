@@ -58,6 +58,8 @@ QWidget* PictureBox::widget() const { return surface_; }
 
 void PictureBox::geometryChanged() { surface_->setGeometry(pixelRect()); }
 
+void PictureBox::pointerChanged() { surface_->refreshCursor(); }
+
 void PictureBox::fitToPicture() {
     if (!picture_)
         return;

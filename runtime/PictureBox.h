@@ -43,6 +43,7 @@ public:
 
 protected:
     void geometryChanged() override;
+    void pointerChanged() override;
 
 private:
     void fitToPicture();

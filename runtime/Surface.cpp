@@ -86,6 +86,16 @@ Control* Surface::drawnAt(QPoint point) const {
     return nullptr;
 }
 
+void Surface::refreshCursor() { refreshCursor(mapFromGlobal(QCursor::pos())); }
+
+void Surface::refreshCursor(QPoint point) {
+    Control* drawn = rect().contains(point) ? drawnAt(point) : nullptr;
+    if (Control* shown = drawn ? drawn : owner_)
+        setCursor(shown->cursor());
+    else
+        unsetCursor();
+}
+
 Control* Surface::targetAt(QPoint point) const {
     Control* drawn = drawnAt(point);
     return drawn ? drawn : owner_;
@@ -158,6 +168,8 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
         const QPointF t = toTwips(target, pos);
         target->fireMouseMove(toButtons(event->buttons()), toShift(event->modifiers()), t.x(), t.y());
     }
+    // The handler may have given the control under the mouse another pointer.
+    refreshCursor(pos);
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {

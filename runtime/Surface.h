@@ -40,6 +40,10 @@ public:
     void removeDrawn(Control* control);
     // The topmost visible drawn control under a point that takes the mouse, or nullptr.
     Control* drawnAt(QPoint point) const;
+    // Shows the pointer of the control under a point of this surface (by default where the
+    // mouse is now): a drawn control's own, else this surface's owner's.
+    void refreshCursor();
+    void refreshCursor(QPoint point);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,10 +73,10 @@ TEST(StartUp, TheEntryPointDealsWhileHiddenThenShowsWithOneResize) {
     QObject::connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
     guard.start(10'000);
 
-    const int status = rt::run(rt::ProgramDescription{QStringLiteral("morvelle"),
-                                                      [&] { return std::make_unique<WatchedWindow>(journal); }});
+    const int status = rt::run(rt::ProgramDescription{
+        QStringLiteral("morvelle"), [&] { return std::make_unique<WatchedWindow>(journal); }});
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(journal.steps, (std::vector<std::string>{"created hidden", "Load while hidden", "dealt", "Resize",
-                                                       "Show", "first paint of a dealt board"}));
+    EXPECT_EQ(journal.steps, (std::vector<std::string>{"created hidden", "Load while hidden", "dealt",
+                                                       "Resize", "Show", "first paint of a dealt board"}));
     EXPECT_EQ(services.seeds.size(), 2u) << "one run of the Load logic";
 }

@@ -317,3 +317,26 @@ TEST_F(DealTest, FailingSeedsLeaveTheGeneratorAsItWasAndTheRunGoesOn) {
     EXPECT_EQ(services.generator().state(), untouched.state());
     EXPECT_GT(services.draws, 16);
 }
+
+TEST(PictureLibrary, ItsCreationDecodesNoPictureAndSizesEveryBoxToItsPicture) {
+    rt::Form library(QStringLiteral(":/layouts/frmIMAGES.json"));
+    const rt::ControlArray<rt::PictureBox> boxes = library.array<rt::PictureBox>("Picture1");
+    ASSERT_EQ(boxes.count(), 50u);
+    std::set<std::uint32_t> handles;
+    for (std::int16_t i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const rt::Picture picture = boxes[i].picture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->decoded());
+        EXPECT_EQ(picture->size(), QSize(240, 180));
+        EXPECT_EQ(boxes[i].pixelRect().size(), QSize(244, 184)) << "sunken border around its picture";
+        handles.insert(rt::handleOf(picture));
+    }
+    EXPECT_EQ(handles.size(), 50u);
+
+    // Cutting one picture decodes that one alone.
+    ClipDouble clip(library);
+    clip.setSourcePicture(boxes[12].picture());
+    for (std::int16_t i = 0; i < 50; ++i)
+        EXPECT_EQ(boxes[i].picture()->decoded(), i == 12) << i;
+}

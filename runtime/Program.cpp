@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -37,9 +39,9 @@ public:
             qunsetenv("QT_QPA_PLATFORM");
         else
             qputenv("QT_QPA_PLATFORM", platform_);
+        std::vector<Message> messages = takeHeld();
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            replay();
-        held().clear();
+            say(messages);
     }
     X11StartUp(const X11StartUp&) = delete;
     X11StartUp& operator=(const X11StartUp&) = delete;
@@ -50,9 +52,18 @@ private:
         std::string category;
         QString text;
     };
+    // The toolkit may speak from its own threads too.
+    static std::mutex& heldLock() {
+        static std::mutex lock;
+        return lock;
+    }
     static std::vector<Message>& held() {
         static std::vector<Message> messages;
         return messages;
+    }
+    static std::vector<Message> takeHeld() {
+        const std::lock_guard<std::mutex> guard(heldLock());
+        return std::exchange(held(), {});
     }
     static QtMessageHandler& previous() {
         static QtMessageHandler handler = nullptr;
@@ -62,17 +73,17 @@ private:
         if (type == QtFatalMsg) {
             // The toolkit ends the program after this: let everything it said be seen.
             qInstallMessageHandler(previous());
-            replay();
+            say(takeHeld());
             qt_message_output(type, context, text);
             return;
         }
+        const std::lock_guard<std::mutex> guard(heldLock());
         held().push_back({type, context.category ? context.category : "", text});
     }
     // Says what was held back, through the handler that was in force before.
-    static void replay() {
-        for (const Message& m : held())
+    static void say(const std::vector<Message>& messages) {
+        for (const Message& m : messages)
             qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
-        held().clear();
     }
 
     QByteArray platform_;

@@ -18,8 +18,9 @@ public:
 
     PictureObject(QImage image, Type type, QPoint hotSpot = {});
     // A GIF picture whose pixels are decoded from its data when they are first needed; its
-    // size is read from the data's header at once. The data must outlive the object (an
-    // embedded resource does).
+    // size is read from the data's header at once. Data that only refers to memory (an
+    // embedded resource's) needs that memory for the object's life; the resources live as
+    // long as the program.
     PictureObject(QByteArray gifData, QSize size);
     PictureObject(const PictureObject&) = delete;
     PictureObject& operator=(const PictureObject&) = delete;

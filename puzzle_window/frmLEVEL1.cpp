@@ -89,10 +89,16 @@ void frmLEVEL1::Picture1_DragDrop(std::int16_t index, rt::Control& source, doubl
 
     // Solved when every board box shows its own cell. All 16 cells are compared on every
     // drop; a comparison that fails counts as a difference.
+    // The box's handle is read first, then the component's cell.
     resumeNext([&] { solved = true; });
-    for (std::int16_t i = 0; i <= 15; ++i)
-        if (resumeTest([&] { return rt::handleOf(Picture1[i].picture()) != rt::handleOf(PictureClip1->cellPicture(i)); }))
+    for (std::int16_t i = 0; i <= 15; ++i) {
+        if (resumeTest([&] {
+                const std::uint32_t boxHandle = rt::handleOf(Picture1[i].picture());
+                const std::uint32_t cellHandle = rt::handleOf(PictureClip1->cellPicture(i));
+                return boxHandle != cellHandle;
+            }))
             resumeNext([&] { solved = false; });
+    }
 
     // A solved board is replaced by a new puzzle at once.
     if (resumeTest([&] { return solved; })) {

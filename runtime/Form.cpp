@@ -17,22 +17,17 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <algorithm>
-#include <exception>
-#include <thread>
 
 namespace rt {
 
 namespace {
-
-[[noreturn]] void layoutFault(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 OleColor colourOf(const QJsonValue& v, OleColor fallback) {
     if (v.isString()) {
         bool ok = false;
         const uint value = v.toString().toUInt(&ok, 16);
         if (!ok)
-            layoutFault(QStringLiteral("bad colour value %1 in a layout").arg(v.toString()));
+            throw RuntimeError(380, QStringLiteral("Invalid property value: colour %1").arg(v.toString()));
         return value;
     }
     return v.isDouble() ? static_cast<OleColor>(v.toDouble()) : fallback;
@@ -54,56 +49,22 @@ FontSpec fontOf(const QJsonValue& v) {
     return f;
 }
 
-void collectPicturePaths(const QJsonArray& entries, QStringList& paths) {
-    for (const QJsonValue& entry : entries) {
-        const QJsonObject o = entry.toObject();
-        if (const QString pic = o.value("picture").toString(); !pic.isEmpty() && !paths.contains(pic))
-            paths.append(pic);
-        collectPicturePaths(o.value("controls").toArray(), paths);
-    }
-}
-
-// Decodes every picture a layout names before its controls are made. Decoding the picture
-// library is most of the game's start-up work, so a window with many pictures has them
-// decoded on several cores; the game's own handlers never see another thread.
-std::map<QString, Picture> decodeAll(const QStringList& paths) {
-    std::vector<Picture> decoded(static_cast<size_t>(paths.size()));
-    std::vector<std::exception_ptr> failures(decoded.size());
-    auto work = [&](size_t from, size_t step) {
-        for (size_t i = from; i < decoded.size(); i += step) {
-            try {
-                decoded[i] = loadPicture(paths[static_cast<qsizetype>(i)]);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    constexpr size_t PicturesPerThread = 8;
-    const size_t threads = std::clamp<size_t>((decoded.size() + PicturesPerThread - 1) / PicturesPerThread, 1,
-                                              std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t, threads);
-    work(0, threads);
-    for (std::thread& helper : helpers)
-        helper.join();
-    std::map<QString, Picture> byPath;
-    for (size_t i = 0; i < decoded.size(); ++i) {
-        if (failures[i])
-            std::rethrow_exception(failures[i]);
-        byPath.emplace(paths[static_cast<qsizetype>(i)], decoded[i]);
-    }
-    return byPath;
+// A layout's picture, loaded once however many controls show it.
+const Picture& pictureFor(const QString& path, std::map<QString, Picture>& pictures) {
+    auto it = pictures.find(path);
+    if (it == pictures.end())
+        it = pictures.emplace(path, loadPicture(path)).first;
+    return it->second;
 }
 
 QJsonObject readLayout(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        layoutFault(QStringLiteral("cannot read the layout %1").arg(path));
+        throw RuntimeError::fileNotFound(path);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (!doc.isObject())
-        layoutFault(QStringLiteral("layout %1: %2").arg(path, error.errorString()));
+        throw RuntimeError::invalidFileFormat(QStringLiteral("%1: %2").arg(path, error.errorString()));
     return doc.object();
 }
 
@@ -125,9 +86,8 @@ Form::Form(const QString& layoutPath) : layout_(readLayout(layoutPath)) {
         surface_->setWindowIcon(QIcon(icon_->pixmap()));
     }
     autoDrag_ = std::make_unique<AutoDrag>(*this);
-    QStringList paths;
-    collectPicturePaths(layout_.value("controls").toArray(), paths);
-    build(layout_.value("controls").toArray(), surface_.get(), decodeAll(paths));
+    PictureMap pictures;
+    build(layout_.value("controls").toArray(), surface_.get(), pictures);
 }
 
 Form::~Form() {
@@ -137,7 +97,7 @@ Form::~Form() {
 
 QWidget& Form::window() const { return *surface_; }
 
-std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* container, const PictureMap& pictures) {
+std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* container, PictureMap& pictures) {
     const QString kind = o.value("kind").toString();
     const QString name = o.value("name").toString();
     const int index = o.value("index").toInt(-1);
@@ -155,7 +115,7 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
         box->setBounds(left, top, width, height);
         box->setDragMode(o.value("dragMode").toInt(DragManual));
         if (!picture.isEmpty())
-            box->setPicture(pictures.at(picture));
+            box->setPicture(pictureFor(picture, pictures));
         box->setAutoSize(o.value("autoSize").toBool());
         return box;
     }
@@ -190,15 +150,16 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
         auto image = std::make_unique<Image>(*this, name, index);
         image->setBounds(left, top, width, height);
         if (!picture.isEmpty())
-            image->setPicture(pictures.at(picture));
+            image->setPicture(pictureFor(picture, pictures));
         return image;
     }
     if (kind == "PictureClip")
-        return std::make_unique<PictureClip>(*this, name, QByteArray::fromHex(o.value("state").toString().toLatin1()));
-    layoutFault(QStringLiteral("unknown control kind %1 in layout of %2").arg(kind, name_));
+        return std::make_unique<PictureClip>(*this, name,
+                                             QByteArray::fromHex(o.value("state").toString().toLatin1()));
+    throw RuntimeError::componentMissing(QStringLiteral("%1 (in the layout of %2)").arg(kind, name_));
 }
 
-void Form::build(const QJsonArray& entries, Surface* container, const PictureMap& pictures) {
+void Form::build(const QJsonArray& entries, Surface* container, PictureMap& pictures) {
     for (const QJsonValue& entry : entries) {
         const QJsonObject o = entry.toObject();
         Control* control = controls_.emplace_back(makeControl(o, container, pictures)).get();
@@ -248,10 +209,10 @@ void Form::fireResize() {
 
 void Form::show() {
     surface_->setFixedSize(surface_->size());
-    if (!layout_.value("showInTaskbar").toBool(true)) {
-        surface_->winId(); // the native window must exist to carry the hint before it maps
+    surface_->winId(); // the native window must exist to carry the hints before it maps
+    nameWindow(surface_->windowHandle(), surface_->windowTitle());
+    if (!layout_.value("showInTaskbar").toBool(true))
         markSkipTaskbar(surface_->windowHandle());
-    }
     surface_->show();
 }
 

@@ -12,7 +12,6 @@
 #include <QString>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace rt {
@@ -23,7 +22,10 @@ class Surface;
 
 class Form {
 public:
-    // Builds the window, hidden, with every control of the layout stored at layoutPath.
+    // Builds the window, hidden, with every control of the layout stored at layoutPath. A
+    // layout that is missing or damaged fails with a run-time error (53 missing, 321 not a
+    // layout, 339 a kind of control the run time does not know, 380 a bad setting), so that a
+    // handler in skip-and-continue mode goes on past it.
     explicit Form(const QString& layoutPath);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -47,12 +49,12 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
-    // Controls by name. A name the layout lacks is a fault of the program, not of a run.
+    // Controls by name. A name the layout lacks fails with error 730.
     Control* find(const QString& name, int index = -1) const;
     template <typename T> T& control(const QString& name) const {
         auto* c = dynamic_cast<T*>(find(name));
         if (!c)
-            throw std::logic_error("layout of " + name_.toStdString() + " lacks " + name.toStdString());
+            throw RuntimeError::controlNotFound(name_ + QLatin1Char('.') + name);
         return *c;
     }
     template <typename T> ControlArray<T> array(const QString& name) const {
@@ -61,7 +63,7 @@ public:
             if (auto* member = dynamic_cast<T*>(c.get()); member && nameOf(*c) == name && indexOf(*c) >= 0)
                 result.add(static_cast<std::int16_t>(indexOf(*c)), member);
         if (result.count() == 0)
-            throw std::logic_error("layout of " + name_.toStdString() + " lacks array " + name.toStdString());
+            throw RuntimeError::controlNotFound(name_ + QLatin1Char('.') + name);
         return result;
     }
     const std::vector<std::unique_ptr<Control>>& controls() const noexcept { return controls_; }
@@ -76,10 +78,11 @@ public:
 private:
     static const QString& nameOf(const Control& c);
     static int indexOf(const Control& c);
-    // The layout's pictures, decoded before its controls are made, by their resource path.
+    // The layout's pictures by their resource path, loaded as the controls that show them are
+    // made; controls that name the same picture share it.
     using PictureMap = std::map<QString, Picture>;
-    std::unique_ptr<Control> makeControl(const QJsonObject& entry, Surface* container, const PictureMap& pictures);
-    void build(const QJsonArray& controls, Surface* container, const PictureMap& pictures);
+    std::unique_ptr<Control> makeControl(const QJsonObject& entry, Surface* container, PictureMap& pictures);
+    void build(const QJsonArray& controls, Surface* container, PictureMap& pictures);
     void restack(Surface* container);
 
     QString name_;

@@ -108,10 +108,23 @@ QImage decodeIconFile(const QByteArray& data) {
 } // namespace
 
 PictureObject::PictureObject(QImage image, Type type, QPoint hotSpot)
-    : handle_(nextHandle()), type_(type), image_(std::move(image)), hotSpot_(hotSpot) {}
+    : handle_(nextHandle()), type_(type), size_(image.size()), image_(std::move(image)), hotSpot_(hotSpot) {}
+
+PictureObject::PictureObject(QByteArray gifData, QSize size)
+    : handle_(nextHandle()), type_(Type::Gif), size_(size), gifData_(std::move(gifData)) {}
+
+const QImage& PictureObject::image() const {
+    if (!gifData_.isNull()) {
+        image_ = decodeGif(gifData_);
+        if (image_.size() != size_)
+            image_ = QImage(); // damaged data: the picture has no pixels
+        gifData_ = QByteArray();
+    }
+    return image_;
+}
 
 const QPixmap& PictureObject::pixmap() const {
-    if (pixmap_.isNull() && !image_.isNull())
+    if (pixmap_.isNull() && !image().isNull())
         pixmap_ = QPixmap::fromImage(image_);
     return pixmap_;
 }
@@ -154,14 +167,27 @@ Picture decodePicture(const QByteArray& data) {
 }
 
 Picture loadPicture(const QString& path) {
+    QByteArray data;
     QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return decodePicture(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                     static_cast<qsizetype>(resource.size())));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RuntimeError::fileNotFound(path);
-    return decodePicture(file.readAll());
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw RuntimeError::fileNotFound(path);
+        data = file.readAll();
+    }
+    // A GIF's header gives its size (the logical screen, which the decoded image covers).
+    constexpr qsizetype GifHeaderSize = 13;
+    if ((data.startsWith("GIF87a") || data.startsWith("GIF89a")) && data.size() > GifHeaderSize) {
+        const QSize size(le16(data, 6), le16(data, 8));
+        constexpr int Largest = 8192; // as the reader takes them
+        if (size.isEmpty() || size.width() > Largest || size.height() > Largest)
+            throw RuntimeError::invalidPicture();
+        return std::make_shared<const PictureObject>(std::move(data), size);
+    }
+    return decodePicture(data);
 }
 
 } // namespace rt

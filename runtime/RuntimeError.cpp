@@ -21,4 +21,15 @@ RuntimeError RuntimeError::fileNotFound(const QString& what) {
     return {53, QStringLiteral("File not found: %1").arg(what)};
 }
 
+RuntimeError RuntimeError::invalidFileFormat(const QString& what) {
+    return {321, QStringLiteral("Invalid file format: %1").arg(what)};
+}
+RuntimeError RuntimeError::componentMissing(const QString& what) {
+    return {339,
+            QStringLiteral("Component '%1' or one of its dependencies not correctly registered").arg(what)};
+}
+RuntimeError RuntimeError::controlNotFound(const QString& what) {
+    return {730, QStringLiteral("Control '%1' not found").arg(what)};
+}
+
 } // namespace rt

@@ -14,15 +14,18 @@ public:
     int number() const noexcept { return number_; }
     QString description() const { return QString::fromUtf8(what()); }
 
-    static RuntimeError overflow();                               // 6
-    static RuntimeError subscriptOutOfRange();                    // 9
-    static RuntimeError typeMismatch();                           // 13
-    static RuntimeError controlArrayElementMissing(int index);   // 340
-    static RuntimeError invalidPropertyValue();                   // 380
-    static RuntimeError objectRequired();                         // 424
-    static RuntimeError noSuchProperty();                         // 438
-    static RuntimeError invalidPicture();                         // 481
-    static RuntimeError fileNotFound(const QString& what);        // 53
+    static RuntimeError overflow();                             // 6
+    static RuntimeError subscriptOutOfRange();                  // 9
+    static RuntimeError typeMismatch();                         // 13
+    static RuntimeError controlArrayElementMissing(int index);  // 340
+    static RuntimeError invalidPropertyValue();                 // 380
+    static RuntimeError objectRequired();                       // 424
+    static RuntimeError noSuchProperty();                       // 438
+    static RuntimeError invalidPicture();                       // 481
+    static RuntimeError fileNotFound(const QString& what);      // 53
+    static RuntimeError invalidFileFormat(const QString& what); // 321
+    static RuntimeError componentMissing(const QString& what);  // 339
+    static RuntimeError controlNotFound(const QString& what);   // 730
 
 private:
     int number_;

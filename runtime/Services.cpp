@@ -32,11 +32,13 @@ float RandomGenerator::next() {
 void Services::randomize(double seed) { generator_.reseed(seed); }
 float Services::rnd() { return generator_.next(); }
 
-double Services::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 86'400'000.0; }
+QTime Services::currentTime() { return QTime::currentTime(); }
+
+double Services::timeOfDay() { return currentTime().msecsSinceStartOfDay() / 86'400'000.0; }
 
 QString Services::formatNow(const QString& pattern) {
     if (pattern == QLatin1String("s"))
-        return QString::number(QTime::currentTime().second());
+        return QString::number(currentTime().second());
     throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 #include <cstdint>
 
 namespace rt {
@@ -27,6 +28,8 @@ public:
 
     virtual void randomize(double seed);
     virtual float rnd();
+    // The clock that the time of day and the formatting read.
+    virtual QTime currentTime();
     // The time of day as the fraction of the day passed, 0 <= t < 1.
     virtual double timeOfDay();
     // The current date and time formatted by a pattern; "s" gives the seconds of the minute

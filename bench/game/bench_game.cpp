@@ -1,5 +1,6 @@
-// Speed of the game's own work: creating the picture library (decoding its 50 pictures),
-// one run of the Load logic once the library exists, and one drop with its solved test.
+// Speed of the game's own work: creating the picture library (its window and 50 boxes; the
+// pictures are only measured), decoding one library picture as the first cut of it does, one
+// run of the Load logic once the library exists, and one drop with its solved test.
 #include <Program.h>
 #include <frmImages.h>
 #include <frmLEVEL1.h>
@@ -11,13 +12,22 @@
 namespace {
 
 void LibraryCreation(benchmark::State& state) {
-    // What the library's creation costs: its window, 50 boxes and 50 decoded pictures.
+    // What the library's creation costs: its window and 50 boxes, each picture measured.
     for (auto _ : state) {
         rt::Form library(QStringLiteral(":/layouts/frmIMAGES.json"));
         benchmark::DoNotOptimize(&library);
     }
 }
 BENCHMARK(LibraryCreation)->Unit(benchmark::kMillisecond);
+
+void LibraryPictureDecoding(benchmark::State& state) {
+    // The first cut of a library picture decodes it: the largest one here.
+    for (auto _ : state) {
+        const rt::Picture picture = rt::loadPicture(QStringLiteral(":/pictures/27.gif"));
+        benchmark::DoNotOptimize(picture->image().constBits());
+    }
+}
+BENCHMARK(LibraryPictureDecoding)->Unit(benchmark::kMicrosecond);
 
 void LoadLogic(benchmark::State& state) {
     frmLEVEL1 form;

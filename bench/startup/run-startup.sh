@@ -10,9 +10,10 @@
 # each running the game and the bare window once, in alternating order, so
 # that slow spells of the machine fall on both alike. Each run is timed by
 # startup_probe. Prints every round, then the medians and whether the goal
-# holds: the game's first paint takes at most 1.3 times the bare window's
+# holds: the game's first paint takes at most 1.15 times the bare window's
 # (median of the per-round ratios) and its peak resident memory (VmHWM) is at
-# most 5 MB above the bare window's (medians; 1 MB = 1024 kB).
+# most 3 MB above the bare window's (medians; 1 MB = 1024 kB). The bare window
+# is frameless, of the game's size at its place, and draws one line of text.
 #
 # Missing the goal is reported, not failed: the exit status is non-zero only
 # for errors (a program that cannot be found, fails to start or crashes, no X
@@ -24,8 +25,8 @@
 set -euo pipefail
 
 readonly MIN_ROUNDS=15
-readonly GOAL_RATIO=1.3
-readonly GOAL_EXTRA_MB=5
+readonly GOAL_RATIO=1.15
+readonly GOAL_EXTRA_MB=3
 
 die() {
     echo "run-startup: $*" >&2

@@ -32,6 +32,11 @@ def check_window_properties(run, session):
     run.check("_MOTIF_WM_HINTS asks for no decoration", decorations == 0,
               f"decorations are {decorations:#x}")
 
+    for name in ("_NET_WM_NAME", "WM_NAME"):
+        value = session.window_text(name)
+        run.check(f"the window has no caption text: {name} is empty or not set", not value,
+                  f"it reads {value!r}")
+
     state = session.prop("_NET_WM_STATE")
     atoms = re.findall(r"_NET_WM_STATE_[A-Z_]+", state.split("=", 1)[-1])
     run.check("_NET_WM_STATE contains _NET_WM_STATE_SKIP_TASKBAR",

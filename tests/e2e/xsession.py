@@ -219,9 +219,10 @@ def wait_until(what, probe, timeout, interval=0.1):
 class GameSession:
     """Xvfb + the game + helpers to look at the screen and use the mouse."""
 
-    def __init__(self, run, label="game"):
+    def __init__(self, run, label="game", args=()):
         self.run = run
         self.label = label
+        self.args = list(args)       # command-line arguments given to the game
         self.xvfb = None
         self.game = None
         self.display = None
@@ -290,7 +291,7 @@ class GameSession:
     def _start_game(self):
         self._log = open(self.log_path, "wb")
         self.game = subprocess.Popen(
-            [self.run.game], cwd=self.home, env=self.game_environment(),
+            [self.run.game, *self.args], cwd=self.home, env=self.game_environment(),
             stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT,
             preexec_fn=_die_with_parent)
 
@@ -388,6 +389,16 @@ class GameSession:
 
     def prop(self, name):
         return self.x("xprop", "-id", self.window, name).strip()
+
+    def window_text(self, name):
+        """A text property of the window (WM_NAME, _NET_WM_NAME); "" when empty or not set."""
+        line = self.prop(name)
+        if line.endswith("not found.") or "no such atom" in line:
+            return ""
+        m = re.fullmatch(rf'{name}\([A-Z0-9_]+\) =(?: "(.*)")?', line)
+        if not m:
+            raise RuntimeError(f"xprop gave an unexpected line for {name}: {line!r}")
+        return m.group(1) or ""
 
     # -- screen ----------------------------------------------------------------------
 

@@ -8,9 +8,12 @@
 #include <Services.h>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
-// Fixed clock; records every reseed; the clock can fail on request.
+// Fixed clock; records every reseed; the clock can fail on request. The next numbers come
+// from the standard generator unless a test feeds its own: then exactly those, in order, and
+// a draw past the last one is a fault of the test.
 struct ServicesDouble : rt::Services {
     double time = 0.5;
     QString second = QStringLiteral("17");
@@ -18,13 +21,25 @@ struct ServicesDouble : rt::Services {
     std::vector<double> seeds;
     long draws = 0;
 
+    void feed(std::vector<float> numbers) {
+        fed = std::move(numbers);
+        nextFed = 0;
+        feeding = true;
+    }
+    // Whether every fed number has been drawn.
+    bool fedAllDrawn() const { return nextFed == fed.size(); }
+
     void randomize(double seed) override {
         seeds.push_back(seed);
         rt::Services::randomize(seed);
     }
     float rnd() override {
         ++draws;
-        return rt::Services::rnd();
+        if (!feeding)
+            return rt::Services::rnd();
+        if (nextFed == fed.size())
+            throw std::logic_error("the run drew more numbers than the test fed");
+        return fed[nextFed++];
     }
     double timeOfDay() override {
         if (clockFails)
@@ -36,6 +51,11 @@ struct ServicesDouble : rt::Services {
             throw rt::RuntimeError::overflow();
         return pattern == QLatin1String("s") ? second : QString();
     }
+
+private:
+    std::vector<float> fed;
+    size_t nextFed = 0;
+    bool feeding = false;
 };
 
 // Installs a services double for the life of a test.

@@ -147,16 +147,105 @@ TEST_F(DealTest, EveryRunSeedsTwiceAndPreparesTheBoardAgain) {
 
 TEST_F(DealTest, ANewRunLeavesTheSwapBoxTheToolbarAndTheSolvedFlagAlone) {
     form.Form_Load();
-    const rt::Picture swap = form.Picture1[16].picture();
-    const rt::Picture close = form.Picture1[17].picture(), newPuzzle = form.Picture1[18].picture(),
-                      help = form.Picture1[19].picture();
+    // Mid-game: a piece dropped on the new-puzzle button (the swap box then holds the
+    // button's icon), and the solved flag set.
+    const rt::Picture piece = form.Picture1[5].picture(), icon = form.Picture1[18].picture();
+    form.Picture1_DragDrop(18, form.Picture1[5], 0, 0);
+    ASSERT_EQ(form.Picture1[18].picture(), piece);
+    ASSERT_EQ(form.Picture1[16].picture(), icon);
+    form.solved = true;
+    const rt::Picture close = form.Picture1[17].picture(), help = form.Picture1[19].picture();
+
     form.Form_Load();
-    EXPECT_EQ(form.Picture1[16].picture(), swap);
-    EXPECT_EQ(form.Picture1[17].picture(), close);
-    EXPECT_EQ(form.Picture1[18].picture(), newPuzzle);
-    EXPECT_EQ(form.Picture1[19].picture(), help);
-    EXPECT_FALSE(form.solved);
+    EXPECT_EQ(form.Picture1[16].picture(), icon) << "the swap box keeps what it held";
     EXPECT_FALSE(form.Picture1[16].visible());
+    EXPECT_EQ(form.Picture1[17].picture(), close);
+    EXPECT_EQ(form.Picture1[18].picture(), piece) << "the piece stays on the button";
+    EXPECT_EQ(form.Picture1[19].picture(), help);
+    EXPECT_TRUE(form.solved) << "the solved flag is not the Load logic's";
+    expectCompleteDeal(form);
+}
+
+namespace {
+
+// A next number whose draw is exactly n: well inside [n/100, (n+1)/100).
+float draw(int n) { return (static_cast<float>(n) + 0.5f) / 100.0f; }
+
+std::vector<float> draws(std::initializer_list<int> wholeNumbers) {
+    std::vector<float> numbers;
+    for (int n : wholeNumbers)
+        numbers.push_back(draw(n));
+    return numbers;
+}
+
+std::vector<float> operator+(std::vector<float> a, const std::vector<float>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST_F(DealTest, ThePictureIsTheFirstDrawFrom1To49) {
+    // 0.01f lies just below 1/100 and 0.02f just below 2/100: their products, formed at
+    // double precision, floor to 0 and 1; rounded to single precision first they would give
+    // 1 and 2.
+    const struct {
+        const char* name;
+        std::vector<float> numbers;
+        int picture;
+    } cases[] = {
+        {"1 is the lowest picture", draws({1}), 1},
+        {"49 is the highest picture", draws({49}), 49},
+        {"a draw of 0 is drawn again", draws({0, 0, 7}), 7},
+        {"draws of 50 to 99 are drawn again", draws({50, 99, 73}) + draws({49}), 49},
+        {"the largest number below 1 draws 99", std::vector<float>{0.99999994f} + draws({30}), 30},
+        {"0.01 as a single is floored to 0 at double precision", std::vector<float>{0.01f} + draws({5}), 5},
+        {"0.02 as a single is floored to 1 at double precision", {0.02f}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The deal after the choice: the cells in order.
+        services.feed(c.numbers + draws({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+        form.Form_Load();
+        EXPECT_EQ(chosenPicture(form), c.picture);
+        EXPECT_TRUE(services.fedAllDrawn());
+    }
+}
+
+TEST_F(DealTest, EachBoxInTurnGetsTheNextCellDrawnThatIsNotDealtYet) {
+    using Board = std::array<int, 16>;
+    const Board inOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const struct {
+        const char* name;
+        std::vector<float> numbers;
+        Board board;
+    } cases[] = {
+        {"a run can deal the solved order", draws({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}), inOrder},
+        {"the reverse order", draws({15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}),
+         {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"box 0 gets the first cell drawn; draws of 16 to 99 are passed over",
+         draws({99, 16, 50, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+         {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {"a cell already dealt is drawn again",
+         draws({3, 3, 0, 3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+         {3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"0.16 as a single is floored to cell 15 at double precision",
+         std::vector<float>{0.16f} + draws({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+         {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {"0.01 as a single is floored to cell 0 at double precision",
+         std::vector<float>{0.01f} + draws({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}), inOrder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.feed(draws({12}) + c.numbers);
+        form.Form_Load();
+        EXPECT_EQ(chosenPicture(form), 12);
+        EXPECT_EQ(dealtCells(form), c.board);
+        EXPECT_TRUE(services.fedAllDrawn()) << "the deal ends after the sixteenth cell";
+        EXPECT_FALSE(form.solved) << "the Load logic does not test the board";
+        for (std::int16_t state : form.cellState)
+            EXPECT_EQ(state, 2);
+    }
 }
 
 TEST_F(DealTest, ARefusedHandOverRearrangesTheEarlierPicturesCells) {
@@ -227,4 +316,27 @@ TEST_F(DealTest, FailingSeedsLeaveTheGeneratorAsItWasAndTheRunGoesOn) {
         untouched.next();
     EXPECT_EQ(services.generator().state(), untouched.state());
     EXPECT_GT(services.draws, 16);
+}
+
+TEST(PictureLibrary, ItsCreationDecodesNoPictureAndSizesEveryBoxToItsPicture) {
+    rt::Form library(QStringLiteral(":/layouts/frmIMAGES.json"));
+    const rt::ControlArray<rt::PictureBox> boxes = library.array<rt::PictureBox>("Picture1");
+    ASSERT_EQ(boxes.count(), 50u);
+    std::set<std::uint32_t> handles;
+    for (std::int16_t i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const rt::Picture picture = boxes[i].picture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->decoded());
+        EXPECT_EQ(picture->size(), QSize(240, 180));
+        EXPECT_EQ(boxes[i].pixelRect().size(), QSize(244, 184)) << "sunken border around its picture";
+        handles.insert(rt::handleOf(picture));
+    }
+    EXPECT_EQ(handles.size(), 50u);
+
+    // Cutting one picture decodes that one alone.
+    ClipDouble clip(library);
+    clip.setSourcePicture(boxes[12].picture());
+    for (std::int16_t i = 0; i < 50; ++i)
+        EXPECT_EQ(boxes[i].picture()->decoded(), i == 12) << i;
 }

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <random>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -143,6 +144,45 @@ TEST_F(DropTest, EveryDropReadsAllSixteenCellsInOrder) {
         std::iota(expected.begin(), expected.end(), std::int16_t(0));
         EXPECT_EQ(clip.reads, expected);
     }
+}
+
+TEST_F(DropTest, EachComparisonReadsTheBoxsPictureBeforeTheComponentsCell) {
+    // The board boxes and the component write every read into one log.
+    std::vector<std::string> log;
+    struct LoggingBox : rt::PictureBox {
+        LoggingBox(rt::Form& form, std::int16_t index, std::vector<std::string>& log)
+            : rt::PictureBox(form, QStringLiteral("Picture1"), index, &form.window()), log(log) {}
+        rt::Picture picture() const override {
+            log.push_back("box " + std::to_string(index()));
+            return rt::PictureBox::picture();
+        }
+        std::vector<std::string>& log;
+    };
+    struct LoggingClip : ClipDouble {
+        LoggingClip(rt::Form& form, std::vector<std::string>& log) : ClipDouble(form), log(log) {}
+        rt::Picture cellPicture(std::int16_t index) override {
+            log.push_back("cell " + std::to_string(index));
+            return ClipDouble::cellPicture(index);
+        }
+        std::vector<std::string>& log;
+    } loggingClip(form, log);
+    loggingClip.setSourcePicture(clip.sourcePicture());
+    std::vector<std::unique_ptr<LoggingBox>> boxes;
+    for (std::int16_t i = 0; i < 16; ++i) {
+        boxes.push_back(std::make_unique<LoggingBox>(form, i, log));
+        boxes.back()->setPicture(form.Picture1[i].picture());
+        form.Picture1.substitute(i, boxes.back().get());
+    }
+    form.PictureClip1 = &loggingClip;
+
+    // A drop between two toolbar buttons: the exchange touches no board box.
+    form.Picture1_DragDrop(18, form.Picture1[17], 0, 0);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 16; ++i) {
+        expected.push_back("box " + std::to_string(i));
+        expected.push_back("cell " + std::to_string(i));
+    }
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(DropTest, ACellThatCannotBeComparedMeansNoDropEverDeals) {

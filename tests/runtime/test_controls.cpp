@@ -144,6 +144,12 @@ TEST(FormLayout, APictureTheLayoutNamesButTheProgramLacksFailsTheWindowsCreation
     }
 }
 
-TEST(FormLayout, AMissingLayoutIsAFaultOfTheProgram) {
-    EXPECT_THROW(Form(QStringLiteral(MORVELLE_TEST_DIR "/no_such_layout.json")), std::runtime_error);
+TEST(FormLayout, AMissingLayoutFailsWithFileNotFound) {
+    try {
+        Form form(QStringLiteral(MORVELLE_TEST_DIR "/no_such_layout.json"));
+        FAIL() << "created";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 53);
+        EXPECT_TRUE(e.description().contains("no_such_layout.json")) << e.description().toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 #include <RuntimeError.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -157,4 +158,66 @@ TEST(Picture, AGifWhoseCodesEndBeforeTheImageIsFullIsRefused) {
                                  QByteArray::fromHex("000000ffffff") + QByteArray::fromHex("2c00000000020002000002") +
                                  QByteArray::fromHex("010400") + QByteArray::fromHex("3b");
     EXPECT_THROW(decodePicture(truncated), RuntimeError);
+}
+
+TEST(Picture, AGifIsMeasuredWhenLoadedAndDecodedWhenItsPixelsAreFirstNeeded) {
+    const QString path = QStringLiteral(MORVELLE_ASSETS_DIR "/pictures/27.gif");
+    const Picture lazy = loadPicture(path);
+    EXPECT_FALSE(lazy->decoded());
+    EXPECT_EQ(lazy->type(), PictureObject::Type::Gif);
+    EXPECT_EQ(lazy->size(), QSize(240, 180));
+    const std::uint32_t handle = lazy->handle();
+    EXPECT_FALSE(lazy->decoded()) << "measuring it decodes nothing";
+
+    const QImage& pixels = lazy->image();
+    EXPECT_TRUE(lazy->decoded());
+    EXPECT_EQ(pixels, decodePicture(asset("pictures/27.gif"))->image());
+    EXPECT_EQ(&lazy->image(), &pixels) << "decoded once";
+    EXPECT_EQ(lazy->handle(), handle);
+    EXPECT_FALSE(lazy->pixmap().isNull());
+}
+
+TEST(Picture, OtherKindsAreDecodedWhenLoaded) {
+    for (const char* file : {"small/close.bmp", "small/morvelle.ico", "small/hand.cur"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(loadPicture(QStringLiteral(MORVELLE_ASSETS_DIR "/") + file)->decoded());
+    }
+}
+
+TEST(Picture, AGifWhoseHeaderGivesNoSizeFailsWhenLoaded) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QByteArray header;
+    } cases[] = {{"no width", QByteArray("GIF89a") + QByteArray::fromHex("0000b400800000")},
+                 {"no height", QByteArray("GIF89a") + QByteArray::fromHex("f0000000800000")},
+                 {"wider than any picture", QByteArray("GIF89a") + QByteArray::fromHex("0180b400800000")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(dir.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.header + QByteArray(32, '\0'));
+        file.close();
+        try {
+            loadPicture(file.fileName());
+            ADD_FAILURE() << "loaded";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), 481);
+        }
+    }
+}
+
+TEST(Picture, ADamagedGifFoundOnlyWhenDecodedHasNoPixels) {
+    // A sound header over codes that end halfway through the image.
+    const QByteArray whole = asset("pictures/05.gif");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("damaged.gif"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(whole.size() / 2));
+    file.close();
+    const Picture damaged = loadPicture(file.fileName());
+    EXPECT_EQ(damaged->size(), QSize(240, 180));
+    EXPECT_TRUE(damaged->image().isNull());
+    EXPECT_TRUE(damaged->pixmap().isNull());
+    EXPECT_NE(handleOf(damaged), 0u);
 }

@@ -1,8 +1,11 @@
 // The picture-clip component: its stored state, the cells it yields and their handles.
 #include <Form.h>
 #include <PictureClip.h>
+#include <RuntimeError.h>
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -118,4 +121,31 @@ TEST_F(PictureClipTest, RefusedStoresAndBadReadsFail) {
             EXPECT_EQ(e.number(), 380);
         }
     }
+}
+
+TEST_F(PictureClipTest, APictureIsDecodedWhenStoredToBeCutAndADamagedOneIsRefused) {
+    const QString path = QStringLiteral(MORVELLE_ASSETS_DIR "/pictures/05.gif");
+    const Picture library = loadPicture(path);
+    ASSERT_FALSE(library->decoded());
+    clip.setSourcePicture(library);
+    EXPECT_TRUE(library->decoded());
+    EXPECT_EQ(clip.cellPicture(5)->image(), library->image().copy(60, 45, 60, 45));
+
+    // Codes that end halfway: the header is sound, the pixels are not.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray half = file.readAll().left(file.size() / 2);
+    QTemporaryDir dir;
+    QFile damagedFile(dir.filePath("damaged.gif"));
+    ASSERT_TRUE(damagedFile.open(QIODevice::WriteOnly));
+    damagedFile.write(half);
+    damagedFile.close();
+    const Picture damaged = loadPicture(damagedFile.fileName());
+    try {
+        clip.setSourcePicture(damaged);
+        FAIL() << "stored";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 481);
+    }
+    EXPECT_EQ(clip.sourcePicture(), library) << "the earlier source stays";
 }

@@ -56,14 +56,42 @@ TEST(RandomGenerator, DrawsOfAHundredAreEvenlySpread) {
     EXPECT_LT(chi2, 148.2);
 }
 
+namespace {
+// The standard services reading a clock that the test sets.
+struct ClockAt : Services {
+    QTime now;
+    QTime currentTime() override { return now; }
+};
+} // namespace
+
 TEST(Services, FormatsTheSecondWithoutALeadingZero) {
-    const QString s = services().formatNow("s");
-    bool ok = false;
-    const int second = s.toInt(&ok);
-    ASSERT_TRUE(ok) << s.toStdString();
-    EXPECT_GE(second, 0);
-    EXPECT_LE(second, 59);
-    EXPECT_EQ(s, QString::number(second));
+    const struct {
+        QTime time;
+        const char* text;
+    } cases[] = {{QTime(12, 34, 0), "0"},        {QTime(12, 34, 5), "5"},  {QTime(12, 34, 9, 999), "9"},
+                 {QTime(12, 34, 10), "10"},      {QTime(0, 0, 0), "0"},    {QTime(23, 59, 59, 999), "59"},
+                 {QTime(7, 1, 31, 500), "31"}};
+    ClockAt clock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time.toString("hh:mm:ss.zzz").toStdString());
+        clock.now = c.time;
+        EXPECT_EQ(clock.formatNow("s"), c.text);
+    }
+}
+
+TEST(Services, TheTimeOfDayIsTheFractionOfTheDayOnTheClock) {
+    const struct {
+        QTime time;
+        double fraction;
+    } cases[] = {{QTime(0, 0, 0), 0.0}, {QTime(6, 0, 0), 0.25}, {QTime(12, 0, 0), 0.5}, {QTime(18, 0, 0), 0.75},
+                 {QTime(23, 59, 59, 999), 86'399'999 / 86'400'000.0}};
+    ClockAt clock;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time.toString("hh:mm:ss.zzz").toStdString());
+        clock.now = c.time;
+        EXPECT_DOUBLE_EQ(clock.timeOfDay(), c.fraction);
+        EXPECT_LT(clock.timeOfDay(), 1.0);
+    }
 }
 
 TEST(Services, AnUnknownFormatPatternFails) {

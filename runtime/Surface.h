@@ -56,6 +56,7 @@ protected:
 private:
     Control* targetAt(QPoint point) const;
     QPointF toTwips(Control* target, QPoint point) const;
+    void endDrag();
 
     Form& form_;
     Control* owner_;

@@ -86,7 +86,12 @@ Control* Surface::drawnAt(QPoint point) const {
     return nullptr;
 }
 
-void Surface::refreshCursor() { refreshCursor(mapFromGlobal(QCursor::pos())); }
+void Surface::refreshCursor() {
+    // The last position this surface was told of, not the windowing system's pointer: asking
+    // that costs a round trip to the display server at every change, and not every platform
+    // can answer it.
+    refreshCursor(mouseAt_.value_or(QPoint(-1, -1)));
+}
 
 void Surface::refreshCursor(QPoint point) {
     Control* drawn = rect().contains(point) ? drawnAt(point) : nullptr;
@@ -166,7 +171,18 @@ void Surface::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void Surface::enterEvent(QEnterEvent* event) {
+    mouseAt_ = event->position().toPoint();
+    QWidget::enterEvent(event);
+}
+
+void Surface::leaveEvent(QEvent* event) {
+    mouseAt_.reset();
+    QWidget::leaveEvent(event);
+}
+
 void Surface::mouseMoveEvent(QMouseEvent* event) {
+    mouseAt_ = event->position().toPoint();
     if (dragging_) {
         // A move with the left button up means its release went elsewhere (another program
         // took the pointer): the drag is over, without a drop, as a cancelled drag is.

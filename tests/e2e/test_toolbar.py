@@ -143,6 +143,8 @@ def check_help(run, session, library, reader, ordinary, hand):
 
 def check_close(run, session):
     pid = session.game.pid
+    runtime_dir = os.path.join(session.home, "runtime")
+    runtime_before = sorted(os.listdir(runtime_dir))
     session.x("xdotool", "mousemove", str(WINDOW_X + CLOSE[0]), str(WINDOW_Y + CLOSE[1]),
               "sleep", "0.2")
     start = time.monotonic()
@@ -162,6 +164,9 @@ def check_close(run, session):
     run.check("no process of the game is left behind", not left, left)
     leftovers = os.listdir(session.tmpdir)
     run.check("the game leaves no temporary file behind", not leftovers, f"{leftovers}")
+    runtime_after = sorted(os.listdir(runtime_dir))
+    run.check("the game leaves its runtime folder as it was", runtime_after == runtime_before,
+              f"before {runtime_before}, after {runtime_after}")
     log = session.game_log().strip()
     run.check("the game wrote nothing on its way out", not log, log)
 

@@ -41,12 +41,14 @@ protected:
     };
     std::vector<Drop> drops;
     int moves = 0;
+    int presses = 0;
 
     void SetUp() override {
         form.events("Picture1").dragDrop = [this](std::int16_t i, Control& s, double, double) {
             drops.push_back({i, &s});
         };
         form.events("Picture1").mouseMove = [this](std::int16_t, int, int, double, double) { ++moves; };
+        form.events("Picture1").mouseDown = [this](std::int16_t, int, int, double, double) { ++presses; };
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window().windowHandle()));
     }
@@ -84,6 +86,7 @@ TEST_P(DragTest, TheDragEndsWithOneDropAndNoOutlineOnceEveryButtonIsUp) {
     EXPECT_EQ(drops[0].source, &Picture1[0]);
     EXPECT_FALSE(form.autoDrag().active());
     EXPECT_FALSE(form.autoDrag().outlineShown());
+    EXPECT_EQ(presses, 0) << "the left press starts the drag, and presses during it press nothing";
 
     // Hovering afterwards is plain mouse movement: no outline comes back, no second drop.
     moves = 0;

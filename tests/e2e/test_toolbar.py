@@ -88,12 +88,13 @@ def check_pointers(run, session, reader, hand):
 
 
 def check_new_puzzle(run, session, library, board):
-    click(session, NEW_PUZZLE)
+    # Any button acts: the middle one here, the right one on help, the left one on close.
+    click(session, NEW_PUZZLE, button=2)
     fresh = session.wait_for_board(library, "a new deal after a click on new puzzle",
                                    accept=lambda seen: seen != board, timeout=20,
                                    label="new-puzzle")
     problems = board_problems(fresh)
-    run.check("a click on new puzzle deals 16 different cells of one library picture",
+    run.check("a middle click on new puzzle deals 16 different cells of one library picture",
               not problems, "; ".join(problems))
     run.note(f"before {board}; after {fresh}")
     return fresh
@@ -101,7 +102,7 @@ def check_new_puzzle(run, session, library, board):
 
 def check_help(run, session, library, reader, ordinary, hand):
     before = session.window_pixels(session.screenshot("before-help"))
-    click(session, HELP)
+    click(session, HELP, button=3)
     face = tuple(before[BUTTON_FACE_PIXEL[1], BUTTON_FACE_PIXEL[0]])
 
     def panel_shown():
@@ -114,7 +115,7 @@ def check_help(run, session, library, reader, ordinary, hand):
         share, window = wait_until("the help panel over the board", panel_shown, 10)
     except CheckFailed:
         share, window = 0.0, None
-    run.check(f"a click on help covers the panel's rectangle, board and buttons, with the "
+    run.check(f"a right click on help covers the panel's rectangle, board and buttons, with the "
               f"button face {face}", window is not None, "the panel's area shows other colours")
     try:
         library.read_board(window)

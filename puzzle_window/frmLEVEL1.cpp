@@ -2,6 +2,8 @@
 
 #include "frmImages.h"
 
+#include <Image.h>
+#include <ProgramEnd.h>
 #include <ResumeNext.h>
 #include <Services.h>
 #include <Subscript.h>
@@ -17,6 +19,12 @@ frmLEVEL1::frmLEVEL1()
       picLogo(control<rt::PictureBox>("picLogo")), PictureClip1(&control<rt::PictureClip>("PictureClip1")) {
     events("Picture1").dragDrop = [this](std::int16_t index, rt::Control& source, double x, double y) {
         Picture1_DragDrop(index, source, x, y);
+    };
+    events("Picture1").mouseDown = [this](std::int16_t index, int button, int shift, double x, double y) {
+        Picture1_MouseDown(index, button, shift, x, y);
+    };
+    events("Picture1").mouseMove = [this](std::int16_t index, int button, int shift, double x, double y) {
+        Picture1_MouseMove(index, button, shift, x, y);
     };
 }
 
@@ -104,5 +112,27 @@ void frmLEVEL1::Picture1_DragDrop(std::int16_t index, rt::Control& source, doubl
     if (resumeTest([&] { return solved; })) {
         resumeNext([&] { solved = false; });
         Form_Load();
+    }
+}
+
+void frmLEVEL1::Picture1_MouseDown(std::int16_t index, int, int, double, double) {
+    // Three separate tests, on the index alone; no error mode, so a failure here goes to the
+    // run time. The action is the press itself, whatever button went down.
+    if (index == 17)
+        rt::endProgram();
+    if (index == 18)
+        Form_Load();
+    if (index == 19)
+        control<rt::PictureBox>("Picture3").setVisible(true);
+}
+
+void frmLEVEL1::Picture1_MouseMove(std::int16_t index, int, int, double, double) {
+    // Written at every move over a member and never reset on leaving it: a toolbar button
+    // keeps the hand cursor once the mouse has been over it.
+    if (index >= 17 && index <= 19) {
+        resumeNext([&] { Picture1[index].setMousePointer(rt::PointerCustom); });
+        resumeNext([&] { Picture1[index].setMouseIcon(control<rt::Image>("Image1").picture()); });
+    } else {
+        resumeNext([&] { Picture1[index].setMousePointer(rt::PointerDefault); });
     }
 }

@@ -21,6 +21,11 @@ public:
     void Form_Resize() override;
     // Exchanges the dropped piece with the target's picture and deals anew when solved.
     void Picture1_DragDrop(std::int16_t index, rt::Control& source, double x, double y);
+    // A press with any button on a toolbar button: close ends the game, new puzzle deals
+    // anew, help shows the help panel. A press on any other member does nothing.
+    void Picture1_MouseDown(std::int16_t index, int button, int shift, double x, double y);
+    // The hand cursor over the toolbar buttons, the ordinary pointer over the other members.
+    void Picture1_MouseMove(std::int16_t index, int button, int shift, double x, double y);
 
     // Board boxes 0 to 15, the swap box 16, toolbar buttons 17 close, 18 new puzzle, 19 help.
     rt::ControlArray<rt::PictureBox> Picture1;

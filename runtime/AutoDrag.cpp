@@ -63,6 +63,8 @@ void AutoDrag::move(QPoint globalPointer) {
     outline_->move(form_.window().mapFromGlobal(globalPointer) - grabOffset_);
 }
 
+bool AutoDrag::outlineShown() const { return outline_ && outline_->isVisible(); }
+
 QRect AutoDrag::outlineRect() const { return active() && outline_ ? outline_->geometry() : QRect(); }
 
 Control* AutoDrag::controlAt(QPoint globalPoint) const {
@@ -82,11 +84,15 @@ Control* AutoDrag::controlAt(QPoint globalPoint) const {
     return drawn ? drawn : surface->owner();
 }
 
-void AutoDrag::drop(QPoint globalPointer) {
-    Control* source = source_;
+void AutoDrag::cancel() {
     source_ = nullptr;
     if (outline_)
         outline_->hide();
+}
+
+void AutoDrag::drop(QPoint globalPointer) {
+    Control* source = source_;
+    cancel();
     if (!source)
         return;
     Control* target = controlAt(globalPointer);

@@ -24,8 +24,12 @@ public:
     // Ends the drag; the topmost control under the pointer gets the drop when its name has a
     // drop handler. A release off every control, or outside the window, does nothing.
     void drop(QPoint globalPointer);
+    // Ends the drag without a drop.
+    void cancel();
 
     bool active() const noexcept { return source_ != nullptr; }
+    // Whether the outline is on screen.
+    bool outlineShown() const;
     // The outline's rectangle in window pixels while a drag is under way.
     QRect outlineRect() const;
     // The topmost control under a point of the screen, or nullptr.

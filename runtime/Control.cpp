@@ -35,6 +35,9 @@ QRect Control::pixelRect() const {
 void Control::setVisible(bool visible) {
     visible_ = visible;
     repaintOnContainer();
+    // A drawn control that appears or goes under the resting mouse changes the pointer there.
+    if (container_ && !widget())
+        container_->refreshCursor();
 }
 
 void Control::setToolTip(const QString& text) { toolTip_ = text; }
@@ -65,7 +68,11 @@ void Control::pointerChanged() {
 Picture Control::picture() const { throw RuntimeError::noSuchProperty(); }
 void Control::setPicture(const Picture&) { throw RuntimeError::noSuchProperty(); }
 
-void Control::geometryChanged() { repaintOnContainer(); }
+void Control::geometryChanged() {
+    repaintOnContainer();
+    if (container_)
+        container_->refreshCursor();
+}
 
 void Control::repaintOnContainer() const {
     if (container_ && !widget())

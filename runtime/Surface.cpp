@@ -86,7 +86,12 @@ Control* Surface::drawnAt(QPoint point) const {
     return nullptr;
 }
 
-void Surface::refreshCursor() { refreshCursor(mapFromGlobal(QCursor::pos())); }
+void Surface::refreshCursor() {
+    // The last position this surface was told of, not the windowing system's pointer: asking
+    // that costs a round trip to the display server at every change, and not every platform
+    // can answer it.
+    refreshCursor(mouseAt_.value_or(QPoint(-1, -1)));
+}
 
 void Surface::refreshCursor(QPoint point) {
     Control* drawn = rect().contains(point) ? drawnAt(point) : nullptr;
@@ -141,6 +146,9 @@ void Surface::resizeEvent(QResizeEvent* event) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
+    // While a drag is under way, the other buttons belong to it and press nothing.
+    if (dragging_)
+        return;
     const QPoint pos = event->position().toPoint();
     Control* target = targetAt(pos);
     pressed_ = target;
@@ -149,6 +157,11 @@ void Surface::mousePressEvent(QMouseEvent* event) {
         box && target == owner_ && event->button() == Qt::LeftButton && box->dragMode() == DragAutomatic) {
         dragging_ = true;
         pressed_ = nullptr;
+        // The surface takes the mouse until the left button is up. Without that, a button
+        // that was already held when the left one went down (pressed outside the window, say)
+        // leaves the toolkit with no receiver for the moves and the release, and the drag
+        // would never end.
+        grabMouse();
         form_.autoDrag().begin(*box, event->globalPosition().toPoint());
         return;
     }
@@ -158,9 +171,27 @@ void Surface::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void Surface::enterEvent(QEnterEvent* event) {
+    mouseAt_ = event->position().toPoint();
+    QWidget::enterEvent(event);
+}
+
+void Surface::leaveEvent(QEvent* event) {
+    mouseAt_.reset();
+    QWidget::leaveEvent(event);
+}
+
 void Surface::mouseMoveEvent(QMouseEvent* event) {
+    mouseAt_ = event->position().toPoint();
     if (dragging_) {
-        form_.autoDrag().move(event->globalPosition().toPoint());
+        // A move with the left button up means its release went elsewhere (another program
+        // took the pointer): the drag is over, without a drop, as a cancelled drag is.
+        if (!(event->buttons() & Qt::LeftButton)) {
+            endDrag();
+            form_.autoDrag().cancel();
+        } else {
+            form_.autoDrag().move(event->globalPosition().toPoint());
+        }
         return;
     }
     const QPoint pos = event->position().toPoint();
@@ -175,7 +206,7 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_) {
         if (event->button() == Qt::LeftButton) {
-            dragging_ = false;
+            endDrag();
             form_.autoDrag().drop(event->globalPosition().toPoint());
         }
         return;
@@ -190,6 +221,11 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
         if (pressed == target && rect().contains(pos))
             pressed->fireClick();
     }
+}
+
+void Surface::endDrag() {
+    dragging_ = false;
+    releaseMouse();
 }
 
 bool Surface::event(QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace rt {
@@ -41,7 +42,8 @@ public:
     // The topmost visible drawn control under a point that takes the mouse, or nullptr.
     Control* drawnAt(QPoint point) const;
     // Shows the pointer of the control under a point of this surface (by default where the
-    // mouse is now): a drawn control's own, else this surface's owner's.
+    // mouse is now, as this surface's own mouse events tell): a drawn control's own, else
+    // this surface's owner's.
     void refreshCursor();
     void refreshCursor(QPoint point);
 
@@ -51,11 +53,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     Control* targetAt(QPoint point) const;
     QPointF toTwips(Control* target, QPoint point) const;
+    void endDrag();
 
     Form& form_;
     Control* owner_;
@@ -66,6 +71,8 @@ private:
     QImage image_;
     std::vector<Control*> drawn_;
     Control* pressed_ = nullptr;
+    // Where the mouse is over this surface, while it is.
+    std::optional<QPoint> mouseAt_;
     bool dragging_ = false;
 };
 

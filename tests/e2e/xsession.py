@@ -244,9 +244,11 @@ class GameSession:
     def _start_xvfb(self):
         read_fd, write_fd = os.pipe()
         try:
+            # -noreset: without it the server resets when its last client leaves (the probe
+            # below), and the game, connecting in that moment, may find no server.
             self.xvfb = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp", "-noreset"],
                 pass_fds=(write_fd,), stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                 preexec_fn=_die_with_parent)

@@ -80,6 +80,9 @@ public:
     // Whether the mouse over this drawn control belongs to it (labels and images take the
     // mouse; lines and shapes let it through to the surface below).
     virtual bool takesMouse() const { return false; }
+    // Called when the picture box this control lies on is shown: work put off until the
+    // control can be seen is done now, before the box paints.
+    virtual void containerShown() {}
 
     // Events, handed to the handlers bound to this control's name.
     void fireMouseDown(int button, int shift, double x, double y);

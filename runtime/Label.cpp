@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include "Screen.h"
+#include "Surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -47,10 +48,27 @@ void Label::setAutoSize(bool on) {
 void Label::fit() {
     if (!autoSize_)
         return;
+    if (onHiddenBox()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    // An empty caption has no width to measure: the label keeps its width and takes the
+    // height of one line of its font.
     const QFontMetrics metrics(font_.toQFont());
-    const QSize size = caption_.isEmpty() ? QSize(0, metrics.height())
-                                          : QSize(metrics.horizontalAdvance(caption_), metrics.height());
-    setBounds(left(), top(), Screen::fromPixelsX(size.width()), Screen::fromPixelsY(size.height()));
+    const double width =
+        caption_.isEmpty() ? this->width() : Screen::fromPixelsX(metrics.horizontalAdvance(caption_));
+    setBounds(left(), top(), width, Screen::fromPixelsY(metrics.height()));
+}
+
+bool Label::onHiddenBox() const {
+    const Control* box = container() ? container()->owner() : nullptr;
+    return box && !box->visible();
+}
+
+void Label::containerShown() {
+    if (fitPending_)
+        fit();
 }
 
 void Label::paint(QPainter& painter) const {

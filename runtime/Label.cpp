@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 namespace rt {
 
@@ -54,11 +55,15 @@ void Label::fit() {
     }
     fitPending_ = false;
     // An empty caption has no width to measure: the label keeps its width and takes the
-    // height of one line of its font.
-    const QFontMetrics metrics(font_.toQFont());
-    const double width =
-        caption_.isEmpty() ? this->width() : Screen::fromPixelsX(metrics.horizontalAdvance(caption_));
-    setBounds(left(), top(), width, Screen::fromPixelsY(metrics.height()));
+    // height of one line of its font. A caption's advance is rounded up to whole pixels, so
+    // that its last letter is never cut.
+    const QFont font = font_.toQFont();
+    double width = this->width();
+    if (!caption_.isEmpty()) {
+        const double advance = QFontMetricsF(font).horizontalAdvance(caption_);
+        width = Screen::fromPixelsX(static_cast<int>(std::ceil(advance)));
+    }
+    setBounds(left(), top(), width, Screen::fromPixelsY(QFontMetrics(font).height()));
 }
 
 bool Label::onHiddenBox() const {
@@ -81,7 +86,9 @@ void Label::paint(QPainter& painter) const {
     painter.setClipRect(r);
     painter.setFont(font_.toQFont());
     painter.setPen(toQColor(foreColor_));
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    // A label that fits its caption shows it on one line; a fixed one wraps it at its width.
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | (autoSize_ ? Qt::TextSingleLine : Qt::TextWordWrap),
+                     caption_);
     painter.restore();
 }
 

@@ -22,6 +22,7 @@ public:
     OleColor foreColor() const noexcept { return foreColor_; }
     void setForeColor(OleColor colour);
     void setBackColor(OleColor colour);
+    bool transparent() const noexcept { return transparent_; }
     void setTransparent(bool transparent);
     void setAutoSize(bool on);
 

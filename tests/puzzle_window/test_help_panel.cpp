@@ -4,6 +4,7 @@
 #include "Doubles.h"
 
 #include <CommandButton.h>
+#include <Program.h>
 #include <Shell.h>
 #include <Surface.h>
 #include <frmLEVEL1.h>
@@ -18,6 +19,7 @@
 #include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -33,6 +35,11 @@ struct RecordingLauncher : rt::ShellLauncher {
         styles.append(style);
         return 4242;
     }
+};
+
+// The faces the layout names mapped to this machine's, as the game has them.
+struct FontsReady {
+    FontsReady() { rt::initialize(); }
 };
 
 struct LauncherScope {
@@ -65,6 +72,7 @@ public: // the cases of a table reach the fixture through a reference
     ServicesScope scope{services};
     RecordingLauncher launcher;
     LauncherScope launcherScope{&launcher};
+    FontsReady fonts;
     frmLEVEL1 form;
     rt::PictureBox& panel = form.Picture3;
 
@@ -226,7 +234,43 @@ TEST_F(HelpPanelTest, EveryLineIsSizedToItsCaptionInItsFont) {
     }
 }
 
+TEST_F(HelpPanelTest, NoTwoChildrenOverlapButTheEmptyLineAndTheCursorHolder) {
+    // Line 4 lies under the left end of line 5, and the hidden hand-cursor holder under the
+    // left ends of lines 10 and 11; every other line keeps clear of its neighbours, the links
+    // of the lines they complete included.
+    std::vector<std::pair<QString, QRect>> children;
+    for (const auto& c : form.controls())
+        if (c->container() == &panel.surface())
+            children.emplace_back(QStringLiteral("%1(%2)").arg(c->name()).arg(c->index()), c->pixelRect());
+    const std::set<std::pair<QString, QString>> allowed{
+        {"Label2(5)", "Label2(4)"}, {"Label2(11)", "Image1(-1)"}, {"Label2(10)", "Image1(-1)"}};
+    for (size_t a = 0; a < children.size(); ++a)
+        for (size_t b = a + 1; b < children.size(); ++b) {
+            const bool overlap = children[a].second.intersects(children[b].second);
+            const bool expected = allowed.count({children[a].first, children[b].first}) != 0;
+            const auto show = [](const QRect& r) {
+                return QStringLiteral(" (%1,%2 %3x%4)")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .toStdString();
+            };
+            EXPECT_EQ(overlap, expected)
+                << children[a].first.toStdString() << show(children[a].second) << " and "
+                << children[b].first.toStdString() << show(children[b].second);
+        }
+    // And every child lies inside the panel, but the cursor holder at its left edge.
+    for (const auto& [name, rect] : children) {
+        if (name == "Image1(-1)")
+            continue;
+        EXPECT_TRUE(QRect(QPoint(), panel.pixelRect().size()).contains(rect)) << name.toStdString();
+    }
+}
+
 TEST_F(HelpPanelTest, TheLinksAreDrawnInDarkBlue) {
+    // Painted on white, every pixel of a link is white blended with 0x00800000 (red 0, green 0,
+    // blue 128) by the smoothing of the letters, and its inked pixels are nearly that colour.
     for (std::int16_t i : {6, 9}) {
         SCOPED_TRACE(i);
         QImage image(panel.pixelRect().size(), QImage::Format_RGB32);
@@ -235,15 +279,21 @@ TEST_F(HelpPanelTest, TheLinksAreDrawnInDarkBlue) {
             QPainter p(&image);
             form.Label2[i].paint(p);
         }
-        QRgb darkest = qRgb(255, 255, 255);
+        int darkest = 255, inked = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < qGray(darkest))
-                    darkest = image.pixel(x, y);
-        // Its fully inked pixels, give or take the rounding of the smoothing.
-        EXPECT_LE(qRed(darkest), 2);
-        EXPECT_LE(qGreen(darkest), 2);
-        EXPECT_NEAR(qBlue(darkest), 128, 2);
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (px == qRgb(255, 255, 255))
+                    continue;
+                ++inked;
+                const int r = qRed(px);
+                const double blue = r + 128.0 * (1 - r / 255.0); // white over ink by the share r shows
+                ASSERT_LE(std::abs(qGreen(px) - r), 2) << x << "," << y;
+                ASSERT_LE(std::abs(qBlue(px) - blue), 3) << x << "," << y;
+                darkest = std::min(darkest, r);
+            }
+        EXPECT_GT(inked, 50);
+        EXPECT_LE(darkest, 40) << "some pixels are nearly the link colour itself";
     }
 }
 
@@ -458,6 +508,7 @@ TEST_F(HelpPanelTest, OkHidesThePanelAndLeavesTheLinesAsTheyAre) {
 TEST(HelpPanelStartUp, TheHiddenPanelsLinesAreMeasuredOnlyWhenItShows) {
     ServicesDouble services;
     ServicesScope scope{services};
+    FontsReady fonts;
     frmLEVEL1 form;
     rt::Label& line = form.Label2[2];
     // Until then each line keeps the size the layout stores.

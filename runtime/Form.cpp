@@ -219,7 +219,7 @@ void Form::build(const QJsonArray& entries, Surface* container, const PictureMap
         control->setContainer(container);
         if (auto* box = dynamic_cast<PictureBox*>(control))
             build(o.value("controls").toArray(), &box->surface(), pictures);
-        else if (!control->widget())
+        else if (!control->windowed())
             container->addDrawn(control);
     }
     restack(container);

@@ -505,7 +505,7 @@ TEST_F(HelpPanelTest, OkHidesThePanelAndLeavesTheLinesAsTheyAre) {
     }
 }
 
-TEST(HelpPanelStartUp, TheHiddenPanelsLinesAreMeasuredOnlyWhenItShows) {
+TEST(HelpPanelStartUp, TheHiddenPanelIsMeasuredAndItsButtonMadeOnlyWhenItShows) {
     ServicesDouble services;
     ServicesScope scope{services};
     FontsReady fonts;
@@ -514,7 +514,11 @@ TEST(HelpPanelStartUp, TheHiddenPanelsLinesAreMeasuredOnlyWhenItShows) {
     // Until then each line keeps the size the layout stores.
     EXPECT_DOUBLE_EQ(line.width(), 3000);
     EXPECT_DOUBLE_EQ(line.height(), 195);
+    const auto& ok = form.control<rt::CommandButton>("Command1");
+    EXPECT_EQ(ok.widget(), nullptr) << "nor has the Ok button made its window";
     form.Picture3.setVisible(true);
+    ASSERT_NE(ok.widget(), nullptr);
+    EXPECT_EQ(ok.widget()->parentWidget(), form.Picture3.widget());
     EXPECT_NE(line.width(), 3000) << "fitted to its caption once the panel shows";
     EXPECT_EQ(line.pixelRect().height(), QFontMetrics(line.font().toQFont()).height());
 }

@@ -40,7 +40,16 @@ TEST_F(CommandButtonTest, StandsWhereItsLayoutSaysWithItsCaptionAndFont) {
     EXPECT_EQ(button.font().name, defaultFont().name);
     auto& other = form.control<CommandButton>("Command2");
     EXPECT_EQ(other.index(), 3);
+    // On a box that has not been shown yet the button has made no window.
+    EXPECT_EQ(other.widget(), nullptr);
+    EXPECT_TRUE(other.windowed());
+    EXPECT_EQ(other.caption(), "&Go");
+    form.control<PictureBox>("Panel").setVisible(true);
+    ASSERT_NE(other.widget(), nullptr);
     EXPECT_EQ(other.widget()->parentWidget(), form.control<PictureBox>("Panel").widget());
+    EXPECT_EQ(other.widget()->geometry(), QRect(0, 60, 60, 30));
+    EXPECT_TRUE(other.widget()->isVisible());
+    EXPECT_EQ(static_cast<QPushButton*>(other.widget())->text(), "&Go");
     EXPECT_TRUE(other.font().bold);
     EXPECT_EQ(other.font().charset, 161);
     EXPECT_TRUE(other.widget()->font().bold());

@@ -3,7 +3,8 @@
 link underlines it and shows the hand cursor (read back from the X server), the panel's
 background takes the underline off; a click on each link hands its address to the desktop's
 opener (xdg-open, with BROWSER set to a script that records what it is given) and leaves the
-panel open; "Ok" hides it and the board shows again as it was."""
+panel open; "Ok" hides it and the board shows again as it was. On a system without the
+desktop's opener a click on a link changes nothing on the screen and the game goes on."""
 
 import ctypes
 import ctypes.util
@@ -177,6 +178,43 @@ def link_point(window, link):
     return int(xs[i]), int(ys[i])
 
 
+class NoOpenerSession(HelpSession):
+    """The game where no xdg-open can be found (BROWSER still names the recording script)."""
+
+    def game_environment(self):
+        env = super().game_environment()
+        env["PATH"] = tempfile.mkdtemp(prefix="empty-path-", dir=self.home)
+        return env
+
+
+def check_without_opener(run, library):
+    with NoOpenerSession(run, "no-opener") as session:
+        session.wait_for_window()
+        session.check_board_shown(library, "without an opener the game shows a dealt board")
+        session.click(HELP_BUTTON)
+        window = wait_until(
+            "the help panel to show",
+            lambda: (lambda w: w if all(len(link_ink(w, k)[0]) > 20 for k in LINKS) else None)(
+                session.window_pixels(session.screenshot("panel"))), 20)
+        for link in LINKS:
+            point = link_point(window, link)
+            session.move(point)
+            time.sleep(0.3)
+            before = session.window_pixels(session.screenshot(f"before-{link}"))
+            session.click(point)
+            time.sleep(1.0)
+            after = session.window_pixels(session.screenshot(f"after-{link}"))
+            session.require_game_running()
+            differ = int((np.abs(after.astype(int) - before.astype(int)).max(axis=-1) > 0).sum())
+            run.check(f"without an opener a click on the {link} link changes nothing on the "
+                      f"screen and the game goes on", differ == 0, f"{differ} pixels differ")
+        shown = session.viewable_top_levels()
+        run.check("without an opener no other window shows", shown == [session.window],
+                  f"viewable top-level windows: {shown}")
+        run.check("without an opener nothing is opened", not session.opened_addresses(),
+                  f"opened: {session.opened_addresses()}")
+
+
 def describe_pointer(shape, hand):
     w, h, xhot, yhot, opaque = shape
     differ = sum(a != b for a, b in zip(opaque, hand[4])) if (w, h) == hand[:2] else "all"
@@ -265,6 +303,8 @@ def main(run):
         run.check("the window shows exactly what it showed before the panel opened",
                   differ == 0, f"{differ} pixels differ")
         session.require_game_running()
+
+    check_without_opener(run, library)
 
 
 if __name__ == "__main__":

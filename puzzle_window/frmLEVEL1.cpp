@@ -6,6 +6,7 @@
 #include <ProgramEnd.h>
 #include <ResumeNext.h>
 #include <Services.h>
+#include <Shell.h>
 #include <Subscript.h>
 
 #include <cmath>
@@ -16,7 +17,9 @@ using rt::services;
 
 frmLEVEL1::frmLEVEL1()
     : rt::Form(QStringLiteral(":/layouts/frmLEVEL1.json")), Picture1(array<rt::PictureBox>("Picture1")),
-      picLogo(control<rt::PictureBox>("picLogo")), PictureClip1(&control<rt::PictureClip>("PictureClip1")) {
+      picLogo(control<rt::PictureBox>("picLogo")), PictureClip1(&control<rt::PictureClip>("PictureClip1")),
+      Picture3(control<rt::PictureBox>("Picture3")), Image1(control<rt::Image>("Image1")),
+      Label2(array<rt::Label>("Label2")) {
     events("Picture1").dragDrop = [this](std::int16_t index, rt::Control& source, double x, double y) {
         Picture1_DragDrop(index, source, x, y);
     };
@@ -26,6 +29,18 @@ frmLEVEL1::frmLEVEL1()
     events("Picture1").mouseMove = [this](std::int16_t index, int button, int shift, double x, double y) {
         Picture1_MouseMove(index, button, shift, x, y);
     };
+    events("Command1").click = [this](std::int16_t) { Command1_Click(); };
+    events("Label2").click = [this](std::int16_t index) { Label2_Click(index); };
+    events("Label2").mouseMove = [this](std::int16_t index, int button, int shift, double x, double y) {
+        Label2_MouseMove(index, button, shift, x, y);
+    };
+    events("Picture3").mouseMove = [this](std::int16_t, int button, int shift, double x, double y) {
+        Picture3_MouseMove(button, shift, x, y);
+    };
+}
+
+QString frmLEVEL1::webAddress() {
+    return QStringLiteral("http://") + QLatin1String(WebHost) + QStringLiteral("/orlavey/freesoft.html");
 }
 
 float frmLEVEL1::drawNumber() const {
@@ -123,7 +138,7 @@ void frmLEVEL1::Picture1_MouseDown(std::int16_t index, int, int, double, double)
     if (index == 18)
         Form_Load();
     if (index == 19)
-        control<rt::PictureBox>("Picture3").setVisible(true);
+        Picture3.setVisible(true);
 }
 
 void frmLEVEL1::Picture1_MouseMove(std::int16_t index, int, int, double, double) {
@@ -131,8 +146,55 @@ void frmLEVEL1::Picture1_MouseMove(std::int16_t index, int, int, double, double)
     // keeps the hand cursor once the mouse has been over it.
     if (index >= 17 && index <= 19) {
         resumeNext([&] { Picture1[index].setMousePointer(rt::PointerCustom); });
-        resumeNext([&] { Picture1[index].setMouseIcon(control<rt::Image>("Image1").picture()); });
+        resumeNext([&] { Picture1[index].setMouseIcon(Image1.picture()); });
     } else {
         resumeNext([&] { Picture1[index].setMousePointer(rt::PointerDefault); });
     }
+}
+void frmLEVEL1::Command1_Click() {
+    // Runs without skip-and-continue: a failure here is not the handler's to absorb.
+    Picture3.setVisible(false);
+}
+
+void frmLEVEL1::Label2_Click(std::int16_t index) {
+    // Each link hands its fixed command to the desktop's document starter and does not wait
+    // for it; a launch that fails changes nothing and says nothing.
+    if (index == 6)
+        resumeNext([&] {
+            rt::Shell(QStringLiteral("start.exe mailto:") + QLatin1String(AuthorEmail) +
+                          QStringLiteral("?subject=Snapwell"),
+                      rt::ShellHide);
+        });
+    if (index == 9)
+        resumeNext([&] { rt::Shell(QStringLiteral("start.exe ") + webAddress(), rt::ShellHide); });
+}
+
+void frmLEVEL1::Label2_MouseMove(std::int16_t index, int, int, double, double) {
+    // The pointer is written at every move.
+    if (index == 6 || index == 9) {
+        resumeNext([&] { Label2[index].setMousePointer(rt::PointerCustom); });
+        resumeNext([&] { Label2[index].setMouseIcon(Image1.picture()); });
+    } else {
+        resumeNext([&] { Label2[index].setMousePointer(rt::PointerDefault); });
+    }
+
+    // The underline only when the link under the mouse is not underlined yet; a flag that
+    // cannot be read counts as off.
+    if (index == 6) {
+        if (resumeTest([&] { return Label2[6].underline() == false; })) {
+            resumeNext([&] { Label2[6].setUnderline(true); });
+            resumeNext([&] { Label2[9].setUnderline(false); });
+        }
+    }
+    if (index == 9) {
+        if (resumeTest([&] { return Label2[9].underline() == false; })) {
+            resumeNext([&] { Label2[9].setUnderline(true); });
+            resumeNext([&] { Label2[6].setUnderline(false); });
+        }
+    }
+}
+
+void frmLEVEL1::Picture3_MouseMove(int, int, double, double) {
+    resumeNext([&] { Label2[6].setUnderline(false); });
+    resumeNext([&] { Label2[9].setUnderline(false); });
 }

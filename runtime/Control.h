@@ -76,10 +76,15 @@ public:
 
     // A window of its own (picture box, button), or drawn on its container's surface.
     virtual QWidget* widget() const { return nullptr; }
+    // Whether the control is a window of its own, also before it has made that window.
+    virtual bool windowed() const { return widget() != nullptr; }
     virtual void paint(QPainter&) const {}
     // Whether the mouse over this drawn control belongs to it (labels and images take the
     // mouse; lines and shapes let it through to the surface below).
     virtual bool takesMouse() const { return false; }
+    // Called when the picture box this control lies on is shown: work put off until the
+    // control can be seen is done now, before the box paints.
+    virtual void containerShown() {}
 
     // Events, handed to the handlers bound to this control's name.
     void fireMouseDown(int button, int shift, double x, double y);

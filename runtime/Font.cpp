@@ -4,9 +4,21 @@
 
 namespace rt {
 
+namespace {
+
+// "MS Sans Serif" is the classic desktop's narrow bitmap face, and the layouts place their
+// lines for its widths. Its stand-ins are wider letter for letter, so they are drawn at 10/11
+// of the size (8.25 points as 7.5): there a line takes about the width the layouts store and
+// does not run into the line beside it.
+double standInSize(const QString& name, double size) {
+    return name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0 ? size * 10.0 / 11.0 : size;
+}
+
+} // namespace
+
 QFont FontSpec::toQFont() const {
     QFont font(name);
-    font.setPointSizeF(size);
+    font.setPointSizeF(standInSize(name, size));
     font.setWeight(bold ? QFont::Bold : static_cast<QFont::Weight>(weight > 0 ? weight : 400));
     font.setItalic(italic);
     font.setUnderline(underline);

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "AutoDrag.h"
+#include "CommandButton.h"
 #include "Control.h"
 #include "Dispatch.h"
 #include "Image.h"
@@ -121,6 +122,7 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
     }
     if (kind == "Label") {
         auto label = std::make_unique<Label>(*this, name, index);
+        label->setContainer(container); // a label on a hidden box is measured when the box shows
         label->setBounds(left, top, width, height);
         label->setFont(fontOf(o.value("font")));
         label->setForeColor(colourOf(o.value("foreColor"), SystemColor::ButtonText));
@@ -153,6 +155,13 @@ std::unique_ptr<Control> Form::makeControl(const QJsonObject& o, Surface* contai
             image->setPicture(pictureFor(picture, pictures));
         return image;
     }
+    if (kind == "CommandButton") {
+        auto button = std::make_unique<CommandButton>(*this, name, index, container);
+        button->setFont(fontOf(o.value("font")));
+        button->setCaption(o.value("caption").toString());
+        button->setBounds(left, top, width, height);
+        return button;
+    }
     if (kind == "PictureClip")
         return std::make_unique<PictureClip>(*this, name,
                                              QByteArray::fromHex(o.value("state").toString().toLatin1()));
@@ -171,7 +180,7 @@ void Form::build(const QJsonArray& entries, Surface* container, PictureMap& pict
         control->setContainer(container);
         if (auto* box = dynamic_cast<PictureBox*>(control))
             build(o.value("controls").toArray(), &box->surface(), pictures);
-        else
+        else if (!control->windowed())
             container->addDrawn(control);
     }
     restack(container);

@@ -1,9 +1,11 @@
 #include "Label.h"
 
 #include "Screen.h"
+#include "Surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 namespace rt {
 
@@ -47,10 +49,31 @@ void Label::setAutoSize(bool on) {
 void Label::fit() {
     if (!autoSize_)
         return;
-    const QFontMetrics metrics(font_.toQFont());
-    const QSize size = caption_.isEmpty() ? QSize(0, metrics.height())
-                                          : QSize(metrics.horizontalAdvance(caption_), metrics.height());
-    setBounds(left(), top(), Screen::fromPixelsX(size.width()), Screen::fromPixelsY(size.height()));
+    if (onHiddenBox()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    // An empty caption has no width to measure: the label keeps its width and takes the
+    // height of one line of its font. A caption's advance is rounded up to whole pixels, so
+    // that its last letter is never cut.
+    const QFont font = font_.toQFont();
+    double width = this->width();
+    if (!caption_.isEmpty()) {
+        const double advance = QFontMetricsF(font).horizontalAdvance(caption_);
+        width = Screen::fromPixelsX(static_cast<int>(std::ceil(advance)));
+    }
+    setBounds(left(), top(), width, Screen::fromPixelsY(QFontMetrics(font).height()));
+}
+
+bool Label::onHiddenBox() const {
+    const Control* box = container() ? container()->owner() : nullptr;
+    return box && !box->visible();
+}
+
+void Label::containerShown() {
+    if (fitPending_)
+        fit();
 }
 
 void Label::paint(QPainter& painter) const {
@@ -63,7 +86,9 @@ void Label::paint(QPainter& painter) const {
     painter.setClipRect(r);
     painter.setFont(font_.toQFont());
     painter.setPen(toQColor(foreColor_));
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    // A label that fits its caption shows it on one line; a fixed one wraps it at its width.
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | (autoSize_ ? Qt::TextSingleLine : Qt::TextWordWrap),
+                     caption_);
     painter.restore();
 }
 

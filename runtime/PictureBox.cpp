@@ -46,6 +46,10 @@ void PictureBox::setAutoRedraw(bool on) { surface_->setAutoRedraw(on); }
 
 void PictureBox::setVisible(bool visible) {
     Control::setVisible(visible);
+    if (visible)
+        for (const auto& control : form().controls())
+            if (control->container() == surface_)
+                control->containerShown();
     surface_->setVisible(visible);
 }
 

@@ -1,5 +1,6 @@
 // The start-up window dealt and shown on the headless screen, with doubles for the services,
-// the picture-clip component and the end of the program, for tests that use the mouse.
+// the picture-clip component, the end of the program and the shell launcher, for tests that
+// use the mouse.
 #pragma once
 
 #include "Doubles.h"
@@ -9,6 +10,7 @@
 
 #include <Image.h>
 #include <ProgramEnd.h>
+#include <Shell.h>
 
 #include <array>
 #include <gtest/gtest.h>
@@ -33,11 +35,20 @@ struct EndCounter {
     ~EndCounter() { rt::setProgramEnd({}); }
 };
 
+// Counts the commands the links give instead of starting the desktop's opener.
+struct LaunchCounter : rt::ShellLauncher {
+    int launches = 0;
+    LaunchCounter() { rt::setShellLauncher(this); }
+    ~LaunchCounter() override { rt::setShellLauncher(nullptr); }
+    double shell(const QString&, int) override { return ++launches; }
+};
+
 class ShownWindow : public ::testing::Test {
 protected:
     ServicesDouble services;
     ServicesScope scope{services};
     EndCounter end;
+    LaunchCounter launcher;
     frmLEVEL1 form;
     RecordingClip clip{form};
     rt::PictureBox& Picture3 = form.control<rt::PictureBox>("Picture3");

@@ -63,10 +63,12 @@ TEST_F(LayoutTest, EveryControlStandsAtItsPixelPlace) {
 TEST_F(LayoutTest, TheFirstControlOfTheLayoutLiesOnTop) {
     // The help panel lies over the board and all three toolbar buttons once shown.
     form.control<rt::PictureBox>("Picture3").setVisible(true);
+    QWidget* panel = form.control<rt::PictureBox>("Picture3").widget();
     for (int i : {0, 5, 15, 17, 18, 19}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(windowAt(form.Picture1[static_cast<std::int16_t>(i)].pixelRect().center()),
-                  form.control<rt::PictureBox>("Picture3").widget());
+        // The panel itself, or its "Ok" button, which lies on it.
+        QWidget* shown = windowAt(form.Picture1[static_cast<std::int16_t>(i)].pixelRect().center());
+        EXPECT_TRUE(shown == panel || panel->isAncestorOf(shown));
     }
     form.control<rt::PictureBox>("Picture3").setVisible(false);
     // The corner picture covers the top of the logo bar.

@@ -3,10 +3,12 @@
 // that swaps two pieces, and the Resize handler that fits the logo bar to the window.
 #pragma once
 
+#include <AutoNew.h>
 #include <ControlArray.h>
 #include <Form.h>
 #include <PictureBox.h>
 #include <PictureClip.h>
+#include <side_logo.h>
 
 #include <array>
 #include <cstdint>
@@ -17,7 +19,7 @@ public:
 
     // Seeds the generator, readies the board, chooses a picture and deals its cells.
     void Form_Load() override;
-    // Fits the logo bar to the window's inner height.
+    // Fits the logo bar to the window's inner height and has the painter paint it.
     void Form_Resize() override;
     // Exchanges the dropped piece with the target's picture and deals anew when solved.
     void Picture1_DragDrop(std::int16_t index, rt::Control& source, double x, double y);
@@ -27,6 +29,9 @@ public:
     rt::PictureBox& picLogo;
     // The component that cuts the chosen picture; tests may put a double in its place.
     rt::PictureClip* PictureClip1;
+
+    // The window's one side logo painter, made by whichever of its uses comes first.
+    rt::AutoNew<cLogo> logoPainter;
 
     // Per board cell during a deal: 1 not dealt yet, 2 dealt (0 before the first deal).
     std::array<std::int16_t, 16> cellState{};

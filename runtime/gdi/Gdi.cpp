@@ -125,10 +125,13 @@ BOOL TextOutA(HDC hdc, int x, int y, const char* text, int length) {
     const Font* font = table().find<Font>(dc->font);
     if (!font)
         return 0;
+    QImage& image = dc->pixels();
+    if (image.isNull())
+        return 1; // a surface without pixels: nothing to show
     const QString shown = CodePage::toUnicode(text, length);
     const QFontMetrics metrics(font->font);
 
-    QPainter painter(&dc->pixels());
+    QPainter painter(&image);
     painter.translate(x, y);
     // Escapement turns counter-clockwise; the image's y axis points down.
     painter.rotate(-font->record.lfEscapement / 10.0);

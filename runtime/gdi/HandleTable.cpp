@@ -1,6 +1,7 @@
 #include "HandleTable.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -39,6 +40,9 @@ HGDIOBJ HandleTable::add(Object object) {
         index = slots_.size();
         slots_.emplace_back();
     }
+    const std::size_t kind = object.index();
+    ++made_[kind];
+    mostAtOnce_[kind] = std::max(mostAtOnce_[kind], ++alive_[kind]);
     slots_[index].object = std::move(object);
     return handleOf(index, slots_[index].generation);
 }
@@ -57,6 +61,7 @@ bool HandleTable::remove(HGDIOBJ handle) {
     if (!slotOf(handle))
         return false;
     const std::uint32_t index = (handle & slotMask) - 1;
+    --alive_[slots_[index].object->index()];
     slots_[index].object.reset();
     ++slots_[index].generation;
     free_.push_back(index);
@@ -81,6 +86,11 @@ int HandleTable::count(ObjectKind kind) const {
         ++n;
     }
     return n;
+}
+
+void HandleTable::resetTally() {
+    made_ = {};
+    mostAtOnce_ = alive_;
 }
 
 HFONT HandleTable::stockFont() {

@@ -53,6 +53,11 @@ public:
 
     // The objects of a kind that exist now, the stock font left out.
     int count(ObjectKind kind) const;
+    // How many objects of a kind have been made, and the most that existed at one time, since
+    // the last resetTally().
+    long made(ObjectKind kind) const { return made_[static_cast<std::size_t>(kind)]; }
+    int mostAtOnce(ObjectKind kind) const { return mostAtOnce_[static_cast<std::size_t>(kind)]; }
+    void resetTally();
     // While on, no new object of the kind can be made, as on a system out of resources.
     void refuse(ObjectKind kind, bool on) { refused_[static_cast<std::size_t>(kind)] = on; }
 
@@ -68,6 +73,9 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::array<bool, 3> refused_{};
+    std::array<long, 3> made_{};
+    std::array<int, 3> alive_{};
+    std::array<int, 3> mostAtOnce_{};
     HFONT stockFont_ = 0;
 };
 

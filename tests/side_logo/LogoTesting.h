@@ -59,6 +59,10 @@ struct CodePageScope {
     bool ok;
 };
 
-inline rt::gdi::HandleTable& handles() { return rt::gdi::HandleTable::instance(); }
+inline rt::gdi::HandleTable& handles() {
+    return rt::gdi::HandleTable::instance();
+}
 
-inline QString logoFormPath() { return QStringLiteral(MORVELLE_TEST_DIR "/logo_form.json"); }
+inline QString logoFormPath() {
+    return QStringLiteral(MORVELLE_TEST_DIR "/logo_form.json");
+}

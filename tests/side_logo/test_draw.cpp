@@ -23,7 +23,9 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-rt::OleColor oleOf(Rgb c) { return static_cast<rt::OleColor>(c.r | c.g << 8 | c.b << 16); }
+rt::OleColor oleOf(Rgb c) {
+    return static_cast<rt::OleColor>(c.r | c.g << 8 | c.b << 16);
+}
 
 Rgb pixel(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
@@ -42,7 +44,9 @@ Rgb bandColour(int r, int H, Rgb start, Rgb end) {
     return {component(start.r, end.r), component(start.g, end.g), component(start.b, end.b)};
 }
 
-Rgb rowColour(int y, int H, Rgb start, Rgb end) { return bandColour((H - 1 - y) / std::max(1, H / 255), H, start, end); }
+Rgb rowColour(int y, int H, Rgb start, Rgb end) {
+    return bandColour((H - 1 - y) / std::max(1, H / 255), H, start, end);
+}
 
 struct Row {
     int y;
@@ -89,21 +93,46 @@ TEST_F(DrawTest, BandsFollowTheFormulaRowByRowWithTheGivenPassCounts) {
     const Rgb black{0, 0, 0};
     const Rgb end{255, 128, 64};
     const std::vector<BandCase> cases = {
-        {"three rows: the worked pass table", 3, black, {200, 100, 50}, 4,
+        {"three rows: the worked pass table",
+         3,
+         black,
+         {200, 100, 50},
+         4,
          {{2, {0, 0, 0}}, {1, {0, 0, 0}}, {0, {67, 33, 17}}}},
-        {"four rows: halves 0.5, 1.5 and 2.5 go to 0, 2 and 2", 4, black, {1, 3, 5}, 5,
+        {"four rows: halves 0.5, 1.5 and 2.5 go to 0, 2 and 2",
+         4,
+         black,
+         {1, 3, 5},
+         5,
          {{3, {0, 0, 0}}, {2, {0, 0, 0}}, {1, {0, 1, 1}}, {0, {0, 2, 2}}}},
-        {"the window's bar, 214 rows", 214, black, end, 215,
+        {"the window's bar, 214 rows",
+         214,
+         black,
+         end,
+         215,
          {{213, black}, {212, black}, {0, {253, 127, 63}}}},
         {"255 rows, one pass more than rows", 255, black, end, 256, {}},
         {"509 rows, the most passes", 509, black, end, 510, {}},
-        {"510 rows: bands of two, the last one wholly above the box", 510, black, end, 256,
+        {"510 rows: bands of two, the last one wholly above the box",
+         510,
+         black,
+         end,
+         256,
          {{1, bandColour(254, 510, black, end)}, {0, bandColour(254, 510, black, end)}}},
-        {"625 rows: the last band shows in row 0 only", 625, black, end, 313,
-         {{2, bandColour(311, 625, black, end)}, {1, bandColour(311, 625, black, end)},
+        {"625 rows: the last band shows in row 0 only",
+         625,
+         black,
+         end,
+         313,
+         {{2, bandColour(311, 625, black, end)},
+          {1, bandColour(311, 625, black, end)},
           {0, bandColour(312, 625, black, end)}}},
         {"equal colours", 40, {90, 60, 30}, {90, 60, 30}, 41, {{39, {90, 60, 30}}, {0, {90, 60, 30}}}},
-        {"a start brighter than the end falls, halves still to even", 4, {5, 5, 5}, black, 5,
+        {"a start brighter than the end falls, halves still to even",
+         4,
+         {5, 5, 5},
+         black,
+         5,
          {{3, {5, 5, 5}}, {2, {5, 5, 5}}, {1, {4, 4, 4}}, {0, {2, 2, 2}}}},
     };
     for (const BandCase& c : cases) {
@@ -119,7 +148,8 @@ TEST_F(DrawTest, BandsFollowTheFormulaRowByRowWithTheGivenPassCounts) {
             EXPECT_EQ(pixel(image, 0, row.y), row.colour) << "row " << row.y;
         for (int y = 0; y < c.H; ++y)
             for (int x : {0, 8, 16})
-                ASSERT_EQ(pixel(image, x, y), rowColour(y, c.H, c.start, c.end)) << "row " << y << " column " << x;
+                ASSERT_EQ(pixel(image, x, y), rowColour(y, c.H, c.start, c.end))
+                    << "row " << y << " column " << x;
         EXPECT_EQ(bar.refreshes, 1);
     }
 }
@@ -150,7 +180,8 @@ TEST_F(DrawTest, TheCaptionLiesAboveItsStartRowFromTheLeftEdgeAndReadsUpward) {
     ASSERT_FALSE(caption.empty());
     const std::vector<int> rows = rowsOf(caption);
     EXPECT_LT(*std::max_element(rows.begin(), rows.end()), 214 - 16) << "ink at or below the start row";
-    EXPECT_GT(*std::min_element(rows.begin(), rows.end()), 214 - 16 - 80) << "the caption is not one short line";
+    EXPECT_GT(*std::min_element(rows.begin(), rows.end()), 214 - 16 - 80)
+        << "the caption is not one short line";
 
     // The bands show between the letters: within the caption's rows, most pixels keep them.
     EXPECT_LT(caption.size(), 17u * (214 - 16 - *std::min_element(rows.begin(), rows.end())) / 2);
@@ -245,9 +276,11 @@ TEST_F(DrawTest, AFailureAbandonsThePaintingQuietlyAndLeavesNothingBehind) {
     const QString longFace(32, QLatin1Char('A'));
     const std::vector<Case> cases = {
         {"no drawing object", false, 3210, QStringLiteral("Arial"), false, 0, 0, 0, false},
-        {"no height: 0 / 0 in the first colour step", true, 0, QStringLiteral("Arial"), false, 1, 0, 0, false},
+        {"no height: 0 / 0 in the first colour step", true, 0, QStringLiteral("Arial"), false, 1, 0, 0,
+         false},
         {"a face name of 32 characters", true, 3210, longFace, false, 215, 0, 0, true},
-        {"no font can be made: the caption is skipped", true, 3210, QStringLiteral("Arial"), true, 215, 0, 1, true},
+        {"no font can be made: the caption is skipped", true, 3210, QStringLiteral("Arial"), true, 215, 0, 1,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,7 +40,9 @@ LOGFONTA marked() {
     return lf;
 }
 
-std::string face(const LOGFONTA& lf) { return std::string(lf.lfFaceName, sizeof lf.lfFaceName); }
+std::string face(const LOGFONTA& lf) {
+    return std::string(lf.lfFaceName, sizeof lf.lfFaceName);
+}
 
 class FillLogFontTest : public ::testing::Test {
 protected:
@@ -68,7 +70,8 @@ TEST_F(FillLogFontTest, HeightWeightAndFlagsFromTheFont) {
     };
     const std::vector<Case> cases = {
         {"9.75 bold at 96 dpi", 97500, 15, true, false, false, false, -13, 700, 0, 0, 0},
-        {"9.75 at 120 dpi: whole points before scaling", 97500, 12, true, false, false, false, -17, 700, 0, 0, 0},
+        {"9.75 at 120 dpi: whole points before scaling", 97500, 12, true, false, false, false, -17, 700, 0, 0,
+         0},
         {"9.75 at 144 dpi", 97500, 10, true, false, false, false, -20, 700, 0, 0, 0},
         {"10.5 points are 10", 105000, 15, false, false, false, false, -13, 400, 0, 0, 0},
         {"11.5 points are 12", 115000, 15, false, false, false, false, -16, 400, 0, 0, 0},
@@ -102,7 +105,8 @@ TEST_F(FillLogFontTest, HeightWeightAndFlagsFromTheFont) {
 TEST_F(FillLogFontTest, ReadsSixPropertiesInTheirOrderAndNoMore) {
     auto font = std::make_shared<FontDouble>();
     fill(font, 15);
-    EXPECT_EQ(font->reads, (std::vector<std::string>{"name", "size", "italic", "bold", "underline", "strikethrough"}));
+    EXPECT_EQ(font->reads,
+              (std::vector<std::string>{"name", "size", "italic", "bold", "underline", "strikethrough"}));
 }
 
 TEST_F(FillLogFontTest, ADeviceWithoutPixelsPerInchGivesHeightZero) {

@@ -20,7 +20,9 @@ bool allOneColour(const QImage& image, QRgb colour) {
     return true;
 }
 
-QRgb buttonFace() { return QGuiApplication::palette().color(QPalette::Button).rgb(); }
+QRgb buttonFace() {
+    return QGuiApplication::palette().color(QPalette::Button).rgb();
+}
 
 TEST(WindowPainter, TheLoadLogicHandsOverTheBarAndCaptionWithoutPainting) {
     frmLEVEL1 form;

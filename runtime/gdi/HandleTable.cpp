@@ -22,6 +22,16 @@ ObjectKind kindOf(const Object& object) {
     return static_cast<ObjectKind>(object.index());
 }
 
+namespace {
+
+// The stock font is the system's, not the program's: it is left out of every count.
+bool counted(const Object& object) {
+    const auto* font = std::get_if<Font>(&object);
+    return !font || !font->stock;
+}
+
+} // namespace
+
 HandleTable& HandleTable::instance() {
     static HandleTable table;
     return table;
@@ -40,9 +50,11 @@ HGDIOBJ HandleTable::add(Object object) {
         index = slots_.size();
         slots_.emplace_back();
     }
-    const std::size_t kind = object.index();
-    ++made_[kind];
-    mostAtOnce_[kind] = std::max(mostAtOnce_[kind], ++alive_[kind]);
+    if (counted(object)) {
+        const std::size_t kind = object.index();
+        ++made_[kind];
+        mostAtOnce_[kind] = std::max(mostAtOnce_[kind], ++alive_[kind]);
+    }
     slots_[index].object = std::move(object);
     return handleOf(index, slots_[index].generation);
 }
@@ -61,7 +73,8 @@ bool HandleTable::remove(HGDIOBJ handle) {
     if (!slotOf(handle))
         return false;
     const std::uint32_t index = (handle & slotMask) - 1;
-    --alive_[slots_[index].object->index()];
+    if (counted(*slots_[index].object))
+        --alive_[slots_[index].object->index()];
     slots_[index].object.reset();
     ++slots_[index].generation;
     free_.push_back(index);
@@ -79,11 +92,8 @@ bool HandleTable::isSelected(HGDIOBJ handle) const {
 int HandleTable::count(ObjectKind kind) const {
     int n = 0;
     for (const Slot& slot : slots_) {
-        if (!slot.object || kindOf(*slot.object) != kind)
-            continue;
-        if (const auto* font = std::get_if<Font>(&*slot.object); font && font->stock)
-            continue;
-        ++n;
+        if (slot.object && kindOf(*slot.object) == kind && counted(*slot.object))
+            ++n;
     }
     return n;
 }

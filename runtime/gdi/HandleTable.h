@@ -54,7 +54,7 @@ public:
     // The objects of a kind that exist now, the stock font left out.
     int count(ObjectKind kind) const;
     // How many objects of a kind have been made, and the most that existed at one time, since
-    // the last resetTally().
+    // the last resetTally(); the stock font left out.
     long made(ObjectKind kind) const { return made_[static_cast<std::size_t>(kind)]; }
     int mostAtOnce(ObjectKind kind) const { return mostAtOnce_[static_cast<std::size_t>(kind)]; }
     void resetTally();

@@ -250,8 +250,7 @@ TEST(CodePage, OneBytePerCharacterInWindows1252AndPairsInADoubleByteCodePage) {
     EXPECT_EQ(rt::CodePage::code(QChar(u'\u00e9')), 233);
     EXPECT_EQ(rt::CodePage::code(QChar(u'\u20ac')), 128);
     const int missing = rt::CodePage::code(QChar(u'\u65e5'));
-    EXPECT_TRUE(missing >= 0 && missing <= 255)
-        << "a character the code page lacks gets a one-byte substitute";
+    EXPECT_EQ(missing, 63) << "a character the code page lacks becomes a question mark";
     EXPECT_EQ(rt::CodePage::fromUnicode(QStringLiteral("Orlavey")), QByteArray("Orlavey"));
 
     ASSERT_TRUE(rt::CodePage::setAnsi("Shift_JIS"));

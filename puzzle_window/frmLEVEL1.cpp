@@ -54,6 +54,10 @@ void frmLEVEL1::Form_Load() {
     // Seed from the time of day.
     resumeNext([&] { services().randomize(services().timeOfDay()); });
 
+    // Hand the side logo painter its box and caption; it paints at the next Resize.
+    resumeNext([&] { logoPainter->DrawingObject(&picLogo); });
+    resumeNext([&] { logoPainter->Caption(QStringLiteral("Orlavey")); });
+
     // Ready the board: boxes keep their laid-out size whatever cell they get, and a press on
     // one starts a drag of it.
     for (std::int16_t i = 0; i <= 15; ++i) {
@@ -102,6 +106,8 @@ void frmLEVEL1::Form_Load() {
 
 void frmLEVEL1::Form_Resize() {
     resumeNext([&] { picLogo.setHeight(static_cast<float>(scaleHeight())); });
+    // Outside the skip-and-continue mode; the painter catches its own failures.
+    logoPainter->Draw();
 }
 
 void frmLEVEL1::Picture1_DragDrop(std::int16_t index, rt::Control& source, double, double) {

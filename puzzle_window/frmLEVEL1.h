@@ -4,12 +4,14 @@
 // and the help panel's handlers: "Ok", the two links and their underlining.
 #pragma once
 
+#include <AutoNew.h>
 #include <ControlArray.h>
 #include <Form.h>
 #include <Image.h>
 #include <Label.h>
 #include <PictureBox.h>
 #include <PictureClip.h>
+#include <side_logo.h>
 
 #include <array>
 #include <cstdint>
@@ -20,7 +22,7 @@ public:
 
     // Seeds the generator, readies the board, chooses a picture and deals its cells.
     void Form_Load() override;
-    // Fits the logo bar to the window's inner height.
+    // Fits the logo bar to the window's inner height and has the painter paint it.
     void Form_Resize() override;
     // Exchanges the dropped piece with the target's picture and deals anew when solved.
     void Picture1_DragDrop(std::int16_t index, rt::Control& source, double x, double y);
@@ -55,6 +57,9 @@ public:
     rt::PictureBox& Picture3;
     rt::Image& Image1;
     rt::ControlArray<rt::Label> Label2;
+
+    // The window's one side logo painter, made by whichever of its uses comes first.
+    rt::AutoNew<cLogo> logoPainter;
 
     // Per board cell during a deal: 1 not dealt yet, 2 dealt (0 before the first deal).
     std::array<std::int16_t, 16> cellState{};

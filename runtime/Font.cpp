@@ -1,6 +1,7 @@
 #include "Font.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace rt {
 
@@ -24,6 +25,28 @@ QFont FontSpec::toQFont() const {
     font.setUnderline(underline);
     font.setStrikeOut(strikethrough);
     return font;
+}
+
+namespace {
+
+class StoredFontObject : public FontObject {
+public:
+    explicit StoredFontObject(const FontSpec& font) : font_(font) {}
+    QString name() const override { return font_.name; }
+    Currency size() const override { return {std::llround(font_.size * 10000.0)}; }
+    bool bold() const override { return font_.bold; }
+    bool italic() const override { return font_.italic; }
+    bool underline() const override { return font_.underline; }
+    bool strikethrough() const override { return font_.strikethrough; }
+
+private:
+    FontSpec font_;
+};
+
+} // namespace
+
+std::shared_ptr<FontObject> makeFontObject(const FontSpec& font) {
+    return std::make_shared<StoredFontObject>(font);
 }
 
 FontSpec defaultFont() { return FontSpec{QStringLiteral("MS Sans Serif"), 8.25, false, false, false, false, 400, 0}; }

@@ -1,8 +1,11 @@
 // A stored font: face name, size in points, weight and the style flags, as a layout keeps it.
 #pragma once
 
+#include "Arithmetic.h"
+
 #include <QFont>
 #include <QString>
+#include <memory>
 
 namespace rt {
 
@@ -18,6 +21,23 @@ struct FontSpec {
 
     QFont toQFont() const;
 };
+
+// A control's font as an object that painting code reads property by property, as the
+// platform's standard font object is read: each read may fail, and the reads come in the
+// order the caller makes them.
+class FontObject {
+public:
+    virtual ~FontObject() = default;
+    virtual QString name() const = 0;
+    virtual Currency size() const = 0; // in points
+    virtual bool bold() const = 0;
+    virtual bool italic() const = 0;
+    virtual bool underline() const = 0;
+    virtual bool strikethrough() const = 0;
+};
+
+// The font object of a stored font.
+std::shared_ptr<FontObject> makeFontObject(const FontSpec& font);
 
 // The run time's default font, for controls and windows that store none.
 FontSpec defaultFont();

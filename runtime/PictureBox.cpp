@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Screen.h"
 #include "Surface.h"
+#include "gdi/HandleTable.h"
 
 namespace rt {
 
@@ -11,7 +12,8 @@ PictureBox::PictureBox(Form& form, QString name, int index, QWidget* parentWidge
     surface_->setProperty("rtControl", QVariant::fromValue(static_cast<void*>(this)));
 }
 
-PictureBox::~PictureBox() = default; // the surface belongs to its parent widget
+// The surface belongs to its parent widget; the device context on its image goes with the box.
+PictureBox::~PictureBox() { gdi::deleteImageDC(hdc_); }
 
 Picture PictureBox::picture() const { return picture_; }
 
@@ -43,6 +45,23 @@ void PictureBox::setSunkenBorder(bool on) {
 }
 bool PictureBox::autoRedraw() const { return surface_->autoRedraw(); }
 void PictureBox::setAutoRedraw(bool on) { surface_->setAutoRedraw(on); }
+
+std::uint32_t PictureBox::hDC() {
+    if (!gdi::HandleTable::instance().find<gdi::DeviceContext>(hdc_))
+        hdc_ = gdi::createImageDC([surface = surface_]() -> QImage& { return surface->persistentImage(); });
+    if (hdc_ == 0)
+        throw RuntimeError::outOfMemory();
+    const QColor text = toQColor(foreColor_);
+    const QColor back = toQColor(backColor());
+    gdi::SetTextColor(hdc_, gdi::RGB(text.red(), text.green(), text.blue()));
+    gdi::SetBkColor(hdc_, gdi::RGB(back.red(), back.green(), back.blue()));
+    gdi::SetBkMode(hdc_, fontTransparent_ ? gdi::TRANSPARENT : gdi::OPAQUE);
+    return hdc_;
+}
+
+std::shared_ptr<FontObject> PictureBox::fontObject() const { return makeFontObject(font_); }
+
+void PictureBox::refresh() { surface_->repaint(); }
 
 void PictureBox::setVisible(bool visible) {
     Control::setVisible(visible);

@@ -4,6 +4,9 @@
 
 #include "Control.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace rt {
 
 enum DragMode : int { DragManual = 0, DragAutomatic = 1 };
@@ -36,6 +39,14 @@ public:
     bool fontTransparent() const noexcept { return fontTransparent_; }
     void setFontTransparent(bool on) { fontTransparent_ = on; }
 
+    // The device context of the box's persistent image, made on first use and kept for the
+    // box's life; its text colour and background mode follow the box's settings.
+    virtual std::uint32_t hDC();
+    // The box's font as an object to read, property by property.
+    virtual std::shared_ptr<FontObject> fontObject() const;
+    // Redraws the box on screen now, from its persistent image.
+    virtual void refresh();
+
     void setVisible(bool visible) override;
     void setToolTip(const QString& text) override;
     QWidget* widget() const override;
@@ -55,6 +66,7 @@ private:
     OleColor foreColor_ = 0x80000012u;
     FontSpec font_ = defaultFont();
     bool fontTransparent_ = true;
+    std::uint32_t hdc_ = 0;
 };
 
 } // namespace rt

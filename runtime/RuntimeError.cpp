@@ -6,10 +6,15 @@ RuntimeError::RuntimeError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number) {}
 
 RuntimeError RuntimeError::overflow() { return {6, QStringLiteral("Overflow")}; }
+RuntimeError RuntimeError::outOfMemory() { return {7, QStringLiteral("Out of memory")}; }
 RuntimeError RuntimeError::subscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }
+RuntimeError RuntimeError::divisionByZero() { return {11, QStringLiteral("Division by zero")}; }
 RuntimeError RuntimeError::typeMismatch() { return {13, QStringLiteral("Type mismatch")}; }
 RuntimeError RuntimeError::controlArrayElementMissing(int index) {
     return {340, QStringLiteral("Control array element '%1' doesn't exist").arg(index)};
+}
+RuntimeError RuntimeError::objectVariableNotSet() {
+    return {91, QStringLiteral("Object variable or With block variable not set")};
 }
 RuntimeError RuntimeError::invalidPropertyValue() { return {380, QStringLiteral("Invalid property value")}; }
 RuntimeError RuntimeError::objectRequired() { return {424, QStringLiteral("Object required")}; }

@@ -15,8 +15,11 @@ public:
     QString description() const { return QString::fromUtf8(what()); }
 
     static RuntimeError overflow();                             // 6
+    static RuntimeError outOfMemory();                          // 7
     static RuntimeError subscriptOutOfRange();                  // 9
+    static RuntimeError divisionByZero();                       // 11
     static RuntimeError typeMismatch();                         // 13
+    static RuntimeError objectVariableNotSet();                 // 91
     static RuntimeError controlArrayElementMissing(int index);  // 340
     static RuntimeError invalidPropertyValue();                 // 380
     static RuntimeError objectRequired();                       // 424

@@ -7,6 +7,11 @@ namespace rt::Screen {
 double twipsPerPixelX();
 double twipsPerPixelY();
 
+// Puts fixed factors in place of the screen's own (for a screen of another resolution in a
+// test), until useScreenTwipsPerPixel() goes back to the screen's.
+void setTwipsPerPixel(double x, double y);
+void useScreenTwipsPerPixel();
+
 int toPixelsX(double twips);
 int toPixelsY(double twips);
 double fromPixelsX(int pixels);

@@ -1,6 +1,7 @@
 // Speed of the game's own work: creating the picture library (its window and 50 boxes; the
 // pictures are only measured), decoding one library picture as the first cut of it does, one
-// run of the Load logic once the library exists, and one drop with its solved test.
+// run of the Load logic once the library exists, one drop with its solved test, and one
+// painting of the logo bar.
 #include <Program.h>
 #include <frmImages.h>
 #include <frmLEVEL1.h>
@@ -46,6 +47,18 @@ void DropWithSolvedTest(benchmark::State& state) {
         form.Picture1_DragDrop(1, form.Picture1[0], 0, 0);
 }
 BENCHMARK(DropWithSolvedTest)->Unit(benchmark::kMicrosecond);
+
+void DrawLogoBar(benchmark::State& state) {
+    // One painting of the logo bar as every Resize asks for it: 215 bands, the caption's font
+    // made, the caption written upward, and the refresh.
+    frmLEVEL1 form;
+    form.Form_Load();
+    form.Form_Resize(); // fits the bar to the window: 17 by 214 pixels
+    cLogo& painter = *form.logoPainter;
+    for (auto _ : state)
+        painter.Draw();
+}
+BENCHMARK(DrawLogoBar)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

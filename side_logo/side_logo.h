@@ -1,0 +1,4 @@
+// The side logo painter: a vertical gradient of horizontal bands with a caption written upward.
+#pragma once
+
+#include "cLogo.h"

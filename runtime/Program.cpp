@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -118,6 +120,11 @@ int run(const ProgramDescription& program) {
     }
     static QByteArray programName = program.name.toLocal8Bit();
     arguments[0] = programName.data();
+    // Reading the system's font configuration is the longest single piece of work before the
+    // first paint, and the toolkit would do it only when it first measures a caption. It is
+    // read on a helper thread while the toolkit connects to the display, and the thread is
+    // joined before anything can ask for a font, so no handler ever runs beside it.
+    std::jthread fontConfiguration([] { FcInit(); });
     const bool onX11 = display && !wayland && (!platform || std::strcmp(platform, "xcb") == 0);
     std::unique_ptr<QApplication> app;
     if (onX11) {
@@ -126,6 +133,7 @@ int run(const ProgramDescription& program) {
     } else {
         app = std::make_unique<QApplication>(argumentCount, arguments);
     }
+    fontConfiguration.join();
     if (onX11 && QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "%s: cannot open the display %s\n", qPrintable(program.name), display);
         return 1;

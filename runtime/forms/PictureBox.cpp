@@ -3,7 +3,7 @@
 #include "Form.h"
 #include "Screen.h"
 #include "Surface.h"
-#include "gdi/HandleTable.h"
+#include "HandleTable.h"
 
 namespace rt {
 

@@ -6,8 +6,6 @@ opener (xdg-open, with BROWSER set to a script that records what it is given) an
 panel open; "Ok" hides it and the board shows again as it was. On a system without the
 desktop's opener a click on a link changes nothing on the screen and the game goes on."""
 
-import ctypes
-import ctypes.util
 import os
 import stat
 import sys
@@ -15,13 +13,13 @@ import tempfile
 import time
 
 import numpy as np
-from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (  # noqa: E402
     CheckFailed, GameSession, PictureLibrary, Run, WINDOW_X, WINDOW_Y, wait_until,
 )
+from xcursor import PointerReader, read_cursor_file  # noqa: E402
 
 HELP_BUTTON = (211 + 8, 11 + 8)      # the middle of the help button, in window pixels
 PANEL_X, PANEL_Y = 24, 8             # the panel's top left corner in the window
@@ -79,69 +77,6 @@ class HelpSession(GameSession):
         # Two steps, so that the game sees a move within the place and not only an entry.
         self.x("xdotool", "mousemove", str(x - 1), str(y), "sleep", "0.05",
                "mousemove", str(x), str(y))
-
-
-# -- the pointer, read from the X server through XFixes ---------------------------------
-
-class XFixesCursorImage(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
-                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
-                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
-                ("cursor_serial", ctypes.c_ulong),
-                ("pixels", ctypes.POINTER(ctypes.c_ulong)),
-                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
-
-
-class Pointer:
-    """The shape the X server shows as the mouse pointer: size, hot spot, opaque pixels."""
-
-    def __init__(self, display):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-        self.xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.x11.XFree.argtypes = [ctypes.c_void_p]
-        self.xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(XFixesCursorImage)
-        self.xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-        self.display = self.x11.XOpenDisplay(display.encode())
-        if not self.display:
-            raise CheckFailed(f"cannot open {display} to read the pointer")
-
-    def read(self):
-        image = self.xfixes.XFixesGetCursorImage(self.display)
-        if not image:
-            raise CheckFailed("the X server gave no pointer image")
-        c = image.contents
-        count = c.width * c.height
-        argb = np.array([c.pixels[i] & 0xFFFFFFFF for i in range(count)], dtype=np.uint32)
-        shape = (c.width, c.height, c.xhot, c.yhot,
-                 tuple((argb >> 24).reshape(c.height, c.width).flatten() > 0))
-        self.x11.XFree(image)
-        return shape
-
-    def close(self):
-        self.x11.XCloseDisplay(self.display)
-
-
-def hand_cursor(assets):
-    """Size, hot spot and opaque pixels of the game's hand cursor, read from its cursor file:
-    one image of 1 bit per pixel, then its mask (a clear mask bit is an opaque pixel), each
-    stored bottom row first with rows padded to 4 bytes."""
-    with open(os.path.join(assets, "small", "hand.cur"), "rb") as f:
-        data = f.read()
-    w, h = data[6] or 256, data[7] or 256
-    xhot, yhot = int.from_bytes(data[10:12], "little"), int.from_bytes(data[12:14], "little")
-    offset = int.from_bytes(data[18:22], "little")
-    header = int.from_bytes(data[offset:offset + 4], "little")
-    stride = ((w + 31) // 32) * 4
-    mask_at = offset + header + 2 * 4 + stride * h
-    opaque = np.zeros((h, w), bool)
-    for row in range(h):
-        line = data[mask_at + row * stride:mask_at + (row + 1) * stride]
-        for x in range(w):
-            opaque[h - 1 - row, x] = not (line[x // 8] >> (7 - x % 8)) & 1
-    return (w, h, xhot, yhot, tuple(opaque.flatten()))
 
 
 # -- what the screen shows ----------------------------------------------------------------
@@ -215,16 +150,15 @@ def check_without_opener(run, library):
                   f"opened: {session.opened_addresses()}")
 
 
-def describe_pointer(shape, hand):
-    w, h, xhot, yhot, opaque = shape
-    differ = sum(a != b for a, b in zip(opaque, hand[4])) if (w, h) == hand[:2] else "all"
-    return (f"the pointer is {w}x{h} with its hot spot at {xhot},{yhot}; "
-            f"{differ} of its pixels differ from the hand cursor's")
+def describe_pointer(shown, hand):
+    differ = (int((shown.argb != hand.argb).sum()) if shown.argb.shape == hand.argb.shape
+              else "all")
+    return f"{shown}; {differ} of its pixels differ from the hand cursor's"
 
 
 def main(run):
     library = PictureLibrary(run.assets)
-    hand = hand_cursor(run.assets)
+    hand = read_cursor_file(os.path.join(run.assets, "small", "hand.cur"))
     with HelpSession(run, "help") as session:
         session.wait_for_window()
         board = session.check_board_shown(library, "the game shows a dealt board")
@@ -242,7 +176,7 @@ def main(run):
                   all(longest_blue_run(window, k) < 15 for k in LINKS),
                   f"longest blue runs: {[longest_blue_run(window, k) for k in LINKS]}")
 
-        pointer = Pointer(session.display)
+        pointer = PointerReader(session.display)
         try:
             for link in LINKS:
                 session.move(link_point(window, link))
@@ -256,12 +190,12 @@ def main(run):
                           f"the {other} link has a blue run of {longest_blue_run(seen, other)}")
                 try:
                     shape = wait_until("the pointer to become the hand cursor",
-                                       lambda: (lambda p: p if p == hand else None)(pointer.read()),
+                                       lambda: (lambda p: p if p.same_as(hand) else None)(pointer.pointer()),
                                        10)
                 except CheckFailed as exc:
-                    raise CheckFailed(f"{exc}: {describe_pointer(pointer.read(), hand)}") from None
+                    raise CheckFailed(f"{exc}: {describe_pointer(pointer.pointer(), hand)}") from None
                 run.check(f"over the {link} link the X server shows the hand cursor "
-                          f"(32x32, hot spot 5,0, its own pixels)", shape == hand)
+                          f"(32x32, hot spot 5,0, its own pixels)", shape.same_as(hand))
 
             session.move(PANEL_BACKGROUND)
             seen = wait_until(
@@ -270,9 +204,9 @@ def main(run):
                          else None)(session.window_pixels(session.screenshot("background"))), 10)
             run.check("a move over the panel's background takes the underline off", True)
             shape = wait_until("the ordinary pointer over the background",
-                               lambda: (lambda p: p if p != hand else None)(pointer.read()), 10)
+                               lambda: (lambda p: p if not p.same_as(hand) else None)(pointer.pointer()), 10)
             run.check("over the panel's background the pointer is not the hand cursor",
-                      shape != hand)
+                      not shape.same_as(hand))
         finally:
             pointer.close()
 

@@ -22,6 +22,9 @@ quint16 le16(const QByteArray& data, int offset) {
                                 (static_cast<unsigned char>(data[offset + 1]) << 8));
 }
 
+// Both versions of the GIF signature.
+bool isGif(const QByteArray& data) { return data.startsWith("GIF87a") || data.startsWith("GIF89a"); }
+
 quint32 le32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<quint32>(p[3]) << 24); }
 
 // Decodes an uncompressed device-independent bitmap of 1, 4 or 8 bits per pixel, as bitmap
@@ -138,7 +141,7 @@ std::optional<QPoint> cursorHotSpot(const QByteArray& data) {
 }
 
 Picture decodePicture(const QByteArray& data) {
-    if (data.startsWith("GIF87a") || data.startsWith("GIF89a")) {
+    if (isGif(data)) {
         QImage image = decodeGif(data);
         if (image.isNull())
             throw RuntimeError::invalidPicture();
@@ -180,7 +183,7 @@ Picture loadPicture(const QString& path) {
     }
     // A GIF's header gives its size (the logical screen, which the decoded image covers).
     constexpr qsizetype GifHeaderSize = 13;
-    if ((data.startsWith("GIF87a") || data.startsWith("GIF89a")) && data.size() > GifHeaderSize) {
+    if (isGif(data) && data.size() > GifHeaderSize) {
         const QSize size(le16(data, 6), le16(data, 8));
         constexpr int Largest = 8192; // as the reader takes them
         if (size.isEmpty() || size.width() > Largest || size.height() > Largest)

@@ -5,6 +5,9 @@ namespace rt {
 RuntimeError::RuntimeError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number) {}
 
+RuntimeError RuntimeError::invalidProcedureCall() {
+    return {5, QStringLiteral("Invalid procedure call or argument")};
+}
 RuntimeError RuntimeError::overflow() { return {6, QStringLiteral("Overflow")}; }
 RuntimeError RuntimeError::outOfMemory() { return {7, QStringLiteral("Out of memory")}; }
 RuntimeError RuntimeError::subscriptOutOfRange() { return {9, QStringLiteral("Subscript out of range")}; }

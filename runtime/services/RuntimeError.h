@@ -14,6 +14,7 @@ public:
     int number() const noexcept { return number_; }
     QString description() const { return QString::fromUtf8(what()); }
 
+    static RuntimeError invalidProcedureCall();                 // 5
     static RuntimeError overflow();                             // 6
     static RuntimeError outOfMemory();                          // 7
     static RuntimeError subscriptOutOfRange();                  // 9

@@ -39,7 +39,7 @@ double Services::timeOfDay() { return currentTime().msecsSinceStartOfDay() / 86'
 QString Services::formatNow(const QString& pattern) {
     if (pattern == QLatin1String("s"))
         return QString::number(currentTime().second());
-    throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+    throw RuntimeError::invalidProcedureCall();
 }
 
 double Services::val(const QString& text) { return parseLeadingNumber(text); }

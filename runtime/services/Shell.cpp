@@ -41,7 +41,7 @@ QString hostProgram(const QString& program) {
 double ShellLauncher::shell(const QString& commandLine, int) {
     const ShellCommand command = splitCommandLine(commandLine);
     if (command.program.isEmpty())
-        throw RuntimeError(5, QStringLiteral("Invalid procedure call or argument"));
+        throw RuntimeError::invalidProcedureCall();
     // Started detached: the program runs by itself, is not waited for, and is not left as
     // a zombie child of the game when it ends. A program that cannot be executed is reported.
     qint64 pid = 0;

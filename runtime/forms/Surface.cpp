@@ -146,8 +146,9 @@ void Surface::resizeEvent(QResizeEvent* event) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
-    // While a drag is under way, the other buttons belong to it and press nothing.
-    if (dragging_)
+    // While a drag is under way, and after it until every button is up, the other buttons
+    // belong to it and press nothing.
+    if (dragging_ || holdingMouse_)
         return;
     const QPoint pos = event->position().toPoint();
     Control* target = targetAt(pos);
@@ -157,11 +158,14 @@ void Surface::mousePressEvent(QMouseEvent* event) {
         box && target == owner_ && event->button() == Qt::LeftButton && box->dragMode() == DragAutomatic) {
         dragging_ = true;
         pressed_ = nullptr;
-        // The surface takes the mouse until the left button is up. Without that, a button
-        // that was already held when the left one went down (pressed outside the window, say)
+        // The surface takes the mouse until every button is up. Without that, a button that
+        // was already held when the left one went down (pressed outside the window, say)
         // leaves the toolkit with no receiver for the moves and the release, and the drag
-        // would never end.
+        // would never end. Nor is the mouse let go when the left button comes up while another
+        // is still held: that button's release would then go elsewhere, and the toolkit would
+        // go on taking it for held, sending the moves after the drag to no control.
         grabMouse();
+        holdingMouse_ = true;
         form_.autoDrag().begin(*box, event->globalPosition().toPoint());
         return;
     }
@@ -187,12 +191,19 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
         // A move with the left button up means its release went elsewhere (another program
         // took the pointer): the drag is over, without a drop, as a cancelled drag is.
         if (!(event->buttons() & Qt::LeftButton)) {
-            endDrag();
+            endDrag(event->buttons());
             form_.autoDrag().cancel();
         } else {
             form_.autoDrag().move(event->globalPosition().toPoint());
         }
         return;
+    }
+    if (holdingMouse_) {
+        // The drag is over, but a button is still held: the moves belong to no control until
+        // it is up (or its release went elsewhere).
+        releaseMouseWhenUp(event->buttons());
+        if (holdingMouse_)
+            return;
     }
     const QPoint pos = event->position().toPoint();
     if (Control* target = targetAt(pos)) {
@@ -206,9 +217,13 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
     if (dragging_) {
         if (event->button() == Qt::LeftButton) {
-            endDrag();
+            endDrag(event->buttons());
             form_.autoDrag().drop(event->globalPosition().toPoint());
         }
+        return;
+    }
+    if (holdingMouse_) {
+        releaseMouseWhenUp(event->buttons());
         return;
     }
     const QPoint pos = event->position().toPoint();
@@ -223,8 +238,15 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void Surface::endDrag() {
+void Surface::endDrag(Qt::MouseButtons stillHeld) {
     dragging_ = false;
+    releaseMouseWhenUp(stillHeld);
+}
+
+void Surface::releaseMouseWhenUp(Qt::MouseButtons held) {
+    if (!holdingMouse_ || held != Qt::NoButton)
+        return;
+    holdingMouse_ = false;
     releaseMouse();
 }
 

@@ -60,7 +60,10 @@ protected:
 private:
     Control* targetAt(QPoint point) const;
     QPointF toTwips(Control* target, QPoint point) const;
-    void endDrag();
+    // Ends the drag; the mouse stays with this surface until every button is up.
+    void endDrag(Qt::MouseButtons stillHeld);
+    // Lets the mouse go once no button is held any more.
+    void releaseMouseWhenUp(Qt::MouseButtons held);
 
     Form& form_;
     Control* owner_;
@@ -74,6 +77,8 @@ private:
     // Where the mouse is over this surface, while it is.
     std::optional<QPoint> mouseAt_;
     bool dragging_ = false;
+    // This surface holds the mouse: from the press that starts a drag until every button is up.
+    bool holdingMouse_ = false;
 };
 
 } // namespace rt

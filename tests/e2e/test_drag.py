@@ -2,7 +2,10 @@
 """Dragging a piece while other mouse buttons are held: a button pressed outside the window
 and kept down, or one pressed and released during the drag, must not keep the drag from
 ending. Each left drag from one box to another exchanges exactly those two, and once every
-button is up no outline is left anywhere on the window, not even after hovering."""
+button is up no outline is left anywhere on the window, not even after hovering. A drag that
+ends outside the window while another button is still held leaves the board as it was, and
+once that button is up too the pointer follows the controls again: the hand cursor over the
+toolbar buttons, the ordinary pointer over the board."""
 
 import os
 import sys
@@ -15,9 +18,14 @@ from xsession import (  # noqa: E402
     BOARD_X, BOARD_Y, GameSession, PictureLibrary, Run, STEP_X, STEP_Y, WINDOW_X, WINDOW_Y,
     box_centre,
 )
+from xcursor import PointerReader, read_cursor_file  # noqa: E402
 
 # A point of the screen outside the window, where the other button goes down.
 OUTSIDE = (100, 100)
+# Window pixels: left of the window, on the level of box 11; the title; the toolbar buttons.
+LEFT_OF_WINDOW = (-60, box_centre(11)[1])
+TITLE = (60, 20)
+BUTTONS = {"new puzzle": (185 + 8, 11 + 8), "help": (211 + 8, 11 + 8), "close": (237 + 8, 12 + 8)}
 
 
 def screen_point(window_point):
@@ -52,6 +60,15 @@ def pressed_during(button, a, b):
             ["mousedown", str(button), "sleep", "0.1"] + moves(mid, box_centre(b)) +
             ["sleep", "0.15", "mouseup", "1", "sleep", "0.1", "mouseup", str(button),
              "sleep", "0.1"])
+
+
+def ended_outside_with_middle_held(a):
+    """The left drags box a out of the window; out there the middle goes down, the left comes
+    up and then the middle, both outside the window."""
+    return (["mousemove", *screen_point(box_centre(a)), "sleep", "0.1", "mousedown", "1",
+             "sleep", "0.1"] + moves(box_centre(a), LEFT_OF_WINDOW) +
+            ["sleep", "0.1", "mousedown", "2", "sleep", "0.15", "mouseup", "1", "sleep", "0.15",
+             "mouseup", "2", "sleep", "0.15"])
 
 
 def hover(a, b):
@@ -101,8 +118,34 @@ def main(run):
                       f"{len(differ)} pixels differ, first at (x, y) "
                       f"{tuple(differ[0][::-1]) if len(differ) else None}")
             board = after
+        check_pointer_after_held_drag(run, session, library, board)
         run.check("the game is still running", session.game_running(),
                   f"it exited with status {session.game.returncode}")
+
+
+def check_pointer_after_held_drag(run, session, library, board):
+    hand = read_cursor_file(os.path.join(run.assets, "small", "hand.cur"))
+    reader = PointerReader(session.display)
+    try:
+        ordinary = session.pointer_after_moving(reader, TITLE, lambda p: not p.same_as(hand),
+                                                "the ordinary pointer over the title")
+        session.x("xdotool", *ended_outside_with_middle_held(11))
+        after = session.wait_for_board(library, "a readable board after the drag out",
+                                       timeout=20, picture=board.picture, label="dragged-out")
+        run.check("a drag ended outside the window with the middle button held leaves the "
+                  "board as it was", after == board, f"before {board}; after {after}")
+        # Back in the window with every button up: the controls set the pointer again.
+        for name, point in BUTTONS.items():
+            seen = session.pointer_after_moving(reader, point, hand.same_as,
+                                                f"the hand cursor over the {name} button")
+            run.check(f"after that drag, over the {name} button the pointer is the hand "
+                      f"cursor", seen.same_as(hand), f"the server shows {seen}")
+            seen = session.pointer_after_moving(reader, box_centre(8), ordinary.same_as,
+                                                "the ordinary pointer over box 8")
+            run.check(f"after that drag, from the {name} button onto box 8 the pointer is the "
+                      f"ordinary one", seen.same_as(ordinary), f"the server shows {seen}")
+    finally:
+        reader.close()
 
 
 if __name__ == "__main__":

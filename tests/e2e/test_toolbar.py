@@ -51,36 +51,19 @@ def click(session, point, button=1):
               "sleep", "0.1", "click", str(button))
 
 
-def pointer_after_moving(session, reader, point, want, what):
-    """Moves onto `point` in small steps and waits until the pointer shown satisfies `want`;
-    returns the last pointer seen either way."""
-    for dx in (-3, -2, -1, 0):
-        move_to(session, (point[0] + dx, point[1]))
-        time.sleep(0.05)
-    seen = [None]
-
-    def probe():
-        seen[0] = reader.pointer()
-        return seen[0] if want(seen[0]) else None
-    try:
-        return wait_until(what, probe, 5)
-    except CheckFailed:
-        return seen[0]
-
-
 def check_pointers(run, session, reader, hand):
-    ordinary = pointer_after_moving(session, reader, TITLE, lambda p: not p.same_as(hand),
+    ordinary = session.pointer_after_moving(reader, TITLE, lambda p: not p.same_as(hand),
                                     "the ordinary pointer over the title")
     run.check("over the title the pointer is not the hand cursor", not ordinary.same_as(hand),
               f"{ordinary}")
     for name, point in BUTTONS.items():
-        seen = pointer_after_moving(session, reader, point, hand.same_as,
+        seen = session.pointer_after_moving(reader, point, hand.same_as,
                                     f"the hand cursor over the {name} button")
         run.check(f"over the {name} button the pointer is the hand cursor, hot spot "
                   f"{hand.hot}", seen.same_as(hand), f"the server shows {seen}; the cursor "
                   f"file holds {hand}")
         for box in (5, 14):
-            seen = pointer_after_moving(session, reader, box_centre(box), ordinary.same_as,
+            seen = session.pointer_after_moving(reader, box_centre(box), ordinary.same_as,
                                         f"the ordinary pointer over box {box}")
             run.check(f"from the {name} button onto box {box} the pointer is the ordinary one",
                       seen.same_as(ordinary), f"the server shows {seen}, not {ordinary}")
@@ -136,7 +119,7 @@ def check_help(run, session, library, reader, ordinary, hand):
         pass
     run.check("once the panel shows under the resting mouse, the pointer is no longer the "
               "hand cursor", not seen[0].same_as(hand), f"{seen[0]}")
-    seen = pointer_after_moving(session, reader, HELP, ordinary.same_as,
+    seen = session.pointer_after_moving(reader, HELP, ordinary.same_as,
                                 "the ordinary pointer over the help panel")
     run.check("moving over the shown panel where the help button lies shows the ordinary "
               "pointer", seen.same_as(ordinary), f"{seen}")

@@ -489,6 +489,23 @@ class GameSession:
         """Moves the pointer well away from the window."""
         self.x("xdotool", "mousemove", "1000", "750")
 
+    def pointer_after_moving(self, reader, point, want, what):
+        """Moves onto window pixel `point` in small steps and waits until the pointer that
+        `reader` reads from the server satisfies `want`; returns the last pointer seen either
+        way."""
+        for dx in (-3, -2, -1, 0):
+            self.x("xdotool", "mousemove", str(WINDOW_X + point[0] + dx), str(WINDOW_Y + point[1]))
+            time.sleep(0.05)
+        seen = [None]
+
+        def probe():
+            seen[0] = reader.pointer()
+            return seen[0] if want(seen[0]) else None
+        try:
+            return wait_until(what, probe, 5)
+        except CheckFailed:
+            return seen[0]
+
 
 # ---------------------------------------------------------------------------
 # The library pictures and reading the board

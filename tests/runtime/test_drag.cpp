@@ -167,3 +167,48 @@ TEST_F(DragFixture, ADragWhoseReleaseNeverCameEndsAtTheNextMoveWithoutTheLeftBut
     EXPECT_FALSE(form.autoDrag().outlineShown());
     EXPECT_TRUE(drops.empty());
 }
+
+// A drag that ends while another button is still held keeps the mouse until that button is
+// up too, so that its release comes back here and the toolkit does not go on taking it for
+// held; then plain movement reaches the controls again. Should its release go elsewhere all
+// the same (another program took the pointer), the next move with no button held lets the
+// mouse go.
+class HeldAfterTheDrag : public DragFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldAfterTheDrag, TheMouseStaysWithTheBoxUntilEveryButtonIsUp) {
+    const bool releaseSeen = GetParam();
+    RawMouse mouse(form.window().windowHandle());
+    QWidget* box = Picture1[0].widget();
+    std::vector<std::int16_t> moved;
+    form.events("Picture1").mouseMove = [&](std::int16_t i, int, int, double, double) { moved.push_back(i); };
+
+    mouse.press(Qt::LeftButton, at(Where::Source));
+    mouse.move(at(Where::Between));
+    mouse.press(Qt::MiddleButton, at(Where::Between));
+    mouse.move(at(Where::Target));
+    mouse.release(Qt::LeftButton, at(Where::Target));
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_FALSE(form.autoDrag().active());
+    EXPECT_EQ(QWidget::mouseGrabber(), box) << "let go while the middle button is still held";
+    mouse.press(Qt::RightButton, at(Where::Target));
+    mouse.release(Qt::RightButton, at(Where::Target));
+    EXPECT_EQ(presses, 0) << "buttons pressed before every button is up press nothing";
+    EXPECT_EQ(QWidget::mouseGrabber(), box);
+
+    if (releaseSeen)
+        mouse.release(Qt::MiddleButton, at(Where::Target));
+    else
+        mouse.releaseElsewhere(Qt::MiddleButton);
+    moved.clear();
+    mouse.move(at(Where::Source));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    if (releaseSeen) {
+        mouse.move(at(Where::Target));
+        EXPECT_EQ(moved, (std::vector<std::int16_t>{0, 1})) << "the moves reach the boxes under the mouse";
+    }
+    EXPECT_EQ(drops.size(), 1u);
+    EXPECT_FALSE(form.autoDrag().outlineShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(MiddleReleased, HeldAfterTheDrag, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Here" : "Elsewhere"; });

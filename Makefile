@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev libfontconfig-dev \
                   libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
                   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core xdg-utils
-TEST_PACKAGES  := xvfb xdotool x11-utils imagemagick python3 python3-pil python3-numpy libx11-6 libxfixes3 procps
+TEST_PACKAGES  := xvfb xdotool x11-utils openbox imagemagick python3 python3-pil python3-numpy libx11-6 libxfixes3 procps
 
 .PHONY: run test bench sanitize build deps test-deps clean
 

@@ -223,6 +223,11 @@ void Form::show() {
     if (!layout_.value("showInTaskbar").toBool(true))
         markSkipTaskbar(surface_->windowHandle());
     surface_->show();
+    // The window comes up active, as a program's first window does on the classic desktop. A
+    // window manager would not activate it on its own: it gives no focus to a new window kept
+    // off the task bar, and the toolkit shows tool tips only in the active window. It is only a
+    // request: the window manager still decides, as it does for any window.
+    surface_->activateWindow();
 }
 
 double Form::scaleWidth() const { return Screen::fromPixelsX(surface_->width()); }

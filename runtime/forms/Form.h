@@ -42,7 +42,7 @@ public:
     void fireResize();
 
     // Shows the window at its stored position, as a borderless window without a task-bar
-    // entry where the layout asks for one.
+    // entry where the layout asks for one, and asks for it to become the active window.
     void show();
 
     // The inner size in twips.

@@ -105,9 +105,9 @@ void cLogo::Draw() {
         for (std::size_t k = 0; k < 3; ++k)
             difference[k] = static_cast<double>(iEndRGB[k] - iStartRGB[k]);
 
-        // Bands from the bottom up, one brush at a time. The next band's colour is worked out
+        // Bands from the bottom up, one brush at a time. The next band's colour is reckoned
         // after each fill, from the position of the band just filled, so the two bottom bands
-        // both have the start colour; the colour worked out in the last pass is never painted.
+        // both have the start colour; the colour reckoned in the last pass is never painted.
         for (std::int32_t i = H; i >= 0; i -= s) {
             rc.top = rc.bottom - s;
             const HBRUSH hBrush = CreateSolidBrush(RGB(current[0], current[1], current[2]));

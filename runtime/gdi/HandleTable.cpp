@@ -54,6 +54,8 @@ HGDIOBJ HandleTable::add(Object object) {
         const std::size_t kind = object.index();
         ++made_[kind];
         mostAtOnce_[kind] = std::max(mostAtOnce_[kind], ++alive_[kind]);
+        if (const auto* font = std::get_if<Font>(&object))
+            lastFontMade_ = font->record;
     }
     slots_[index].object = std::move(object);
     return handleOf(index, slots_[index].generation);

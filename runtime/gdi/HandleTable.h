@@ -58,6 +58,8 @@ public:
     long made(ObjectKind kind) const { return made_[static_cast<std::size_t>(kind)]; }
     int mostAtOnce(ObjectKind kind) const { return mostAtOnce_[static_cast<std::size_t>(kind)]; }
     void resetTally();
+    // The description the last font was made from, while the table has made one.
+    const LOGFONTA* lastFontMade() const { return lastFontMade_ ? &*lastFontMade_ : nullptr; }
     // While on, no new object of the kind can be made, as on a system out of resources.
     void refuse(ObjectKind kind, bool on) { refused_[static_cast<std::size_t>(kind)] = on; }
 
@@ -77,6 +79,7 @@ private:
     std::array<int, 3> alive_{};
     std::array<int, 3> mostAtOnce_{};
     HFONT stockFont_ = 0;
+    std::optional<LOGFONTA> lastFontMade_;
 };
 
 // The run time's device context on an image (a picture box's persistent image), and its end.

@@ -1,9 +1,11 @@
-// Draw: the bands row by row against the closed formula and the worked examples, the number
-// of passes, the caption's place and direction, and every way a painting can fail.
+// Draw: the bands row by row against the closed formula and against rows whose colours were
+// reckoned by hand, the number of passes, the caption's place and direction, the font record
+// each painting starts afresh, and every way a painting can fail.
 #include "LogoTesting.h"
 
 #include <QColor>
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -58,7 +60,7 @@ struct BandCase {
     int H;
     Rgb start, end;
     long passes;
-    std::vector<Row> rows; // rows the worked examples give
+    std::vector<Row> rows; // rows whose colours were reckoned by hand
 };
 
 class DrawTest : public ::testing::Test {
@@ -93,7 +95,7 @@ TEST_F(DrawTest, BandsFollowTheFormulaRowByRowWithTheGivenPassCounts) {
     const Rgb black{0, 0, 0};
     const Rgb end{255, 128, 64};
     const std::vector<BandCase> cases = {
-        {"three rows: the worked pass table",
+        {"three rows: four passes, the colour of the last one never painted",
          3,
          black,
          {200, 100, 50},
@@ -319,6 +321,28 @@ TEST_F(DrawTest, AnEmptyCaptionStillMakesAndDeletesTheFontAndRefreshes) {
     paint(logo, bar, {0, 0, 0}, {10, 20, 30}, QString());
     EXPECT_EQ(handles().made(ObjectKind::Font), 1);
     EXPECT_EQ(bar.refreshes, 1);
+}
+
+TEST_F(DrawTest, EveryPaintingStartsFromAClearedFontRecord) {
+    // A long face name first, then a short one: the short name's record holds nothing of the
+    // long one, only zeros after the name.
+    cLogo logo;
+    LogoBar longName(form, 255, 3210, QStringLiteral("Nimbus Sans Narrow Bold Oblique"));
+    LogoBar shortName(form, 255, 3210, QStringLiteral("Arial"));
+    ASSERT_EQ(QStringLiteral("Nimbus Sans Narrow Bold Oblique").size(), rt::gdi::LF_FACESIZE - 1);
+    paint(logo, longName, {0, 0, 0}, {10, 20, 30}, QStringLiteral("Orlavey"));
+    ASSERT_NE(handles().lastFontMade(), nullptr);
+    EXPECT_EQ(std::string(handles().lastFontMade()->lfFaceName), "Nimbus Sans Narrow Bold Oblique");
+
+    paint(logo, shortName, {0, 0, 0}, {10, 20, 30}, QStringLiteral("Orlavey"));
+    ASSERT_EQ(handles().made(ObjectKind::Font), 1);
+    const rt::gdi::LOGFONTA& record = *handles().lastFontMade();
+    std::array<char, rt::gdi::LF_FACESIZE> expected{'A', 'r', 'i', 'a', 'l'};
+    std::array<char, rt::gdi::LF_FACESIZE> name{};
+    std::copy(std::begin(record.lfFaceName), std::end(record.lfFaceName), name.begin());
+    EXPECT_EQ(name, expected);
+    EXPECT_EQ(record.lfEscapement, 900);
+    EXPECT_EQ(record.lfWeight, 700);
 }
 
 } // namespace

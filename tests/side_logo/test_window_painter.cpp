@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <cfenv>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using rt::gdi::ObjectKind;
@@ -46,7 +48,10 @@ TEST(WindowPainter, EveryResizePaintsTheBarFittedToTheWindow) {
     EXPECT_EQ(bar.pixel(16, 213), qRgb(0, 0, 0));
     EXPECT_EQ(bar.pixel(16, 212), qRgb(0, 0, 0));
     const QColor face = QColor::fromRgb(buttonFace());
-    const auto top = [&](int component) { return qRound(212.0 / 214.0 * component); };
+    // Row 0 has the colour reckoned from the band at 212: to the nearest whole number, halves
+    // to the even neighbour, as the painter rounds.
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+    const auto top = [&](int component) { return static_cast<int>(std::nearbyint(212.0 / 214.0 * component)); };
     EXPECT_EQ(bar.pixel(16, 0), qRgb(top(face.red()), top(face.green()), top(face.blue())));
 
     handles().resetTally();

@@ -1,33 +1,21 @@
 #include "ProgramEnd.h"
 
+#include "Services.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 namespace rt {
 
-namespace {
-
-std::function<void()>& installed() {
-    static std::function<void()> replacement;
-    return replacement;
+void endProgram() {
+    services().endProgram();
 }
 
-} // namespace
-
-void endProgram() {
-    if (const auto& replacement = installed()) {
-        replacement();
-        return;
-    }
+void endProcessAtOnce() {
     // What was written must still come out; then the process ends without running exit
     // handlers or destructors. The X server lets go of the windows when the connection closes.
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-void setProgramEnd(std::function<void()> replacement) {
-    installed() = std::move(replacement);
 }
 
 } // namespace rt

@@ -1,15 +1,16 @@
 // The immediate end of the program: the process ends at once with status 0. None of the
 // program's own code runs on the way out (no window is unloaded, no destructor runs), and
-// the program leaves nothing behind. Tests put a stand-in of their own in its place.
+// the program leaves nothing behind. The end goes through the services in force, so that a
+// test's double can take its place.
 #pragma once
-
-#include <functional>
 
 namespace rt {
 
-// Ends the program; returns only when a stand-in is installed.
+// Ends the program through the services in force; returns only into a test whose double
+// took the end's place.
 void endProgram();
-// Installs a stand-in for the end of the program; an empty one restores the real end.
-void setProgramEnd(std::function<void()> replacement);
+
+// The real end, which the standard services call.
+[[noreturn]] void endProcessAtOnce();
 
 } // namespace rt

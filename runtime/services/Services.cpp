@@ -1,6 +1,8 @@
 #include "Services.h"
 
+#include "ProgramEnd.h"
 #include "RuntimeError.h"
+#include "Shell.h"
 
 #include <QTime>
 #include <bit>
@@ -43,6 +45,10 @@ QString Services::formatNow(const QString& pattern) {
 }
 
 double Services::val(const QString& text) { return parseLeadingNumber(text); }
+
+double Services::shell(const QString& commandLine, int) { return startProgram(commandLine); }
+
+void Services::endProgram() { endProcessAtOnce(); }
 
 double parseLeadingNumber(const QString& text) {
     // Leading blanks are passed over; then an optional sign, digits and one decimal point.

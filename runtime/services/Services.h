@@ -1,6 +1,7 @@
 // The run-time services the game calls: the pseudo-random generator, the clock and its
-// formatting, text to number. Everything that makes a run unrepeatable sits behind this one
-// class, so that tests can put a double of their own in its place.
+// formatting, text to number, the shell launcher and the immediate end of the program.
+// Everything that makes a run unrepeatable or ends it sits behind this one class, so that a
+// test puts one double of its own in its place.
 #pragma once
 
 #include <QString>
@@ -37,6 +38,13 @@ public:
     virtual QString formatNow(const QString& pattern);
     // Text to number: the leading number of the text, 0 when it has none.
     virtual double val(const QString& text);
+    // The shell launcher: starts the program a command line names with its argument, without
+    // waiting for it, and returns its task number (the process id). Fails with error 53 when the program cannot be
+    // started and with error 5 when the line names no program. The window style has no effect.
+    virtual double shell(const QString& commandLine, int windowStyle);
+    // Ends the program at once with status 0: what was written comes out, then no exit handler
+    // or destructor runs. Only a test's double returns from it.
+    virtual void endProgram();
 
     RandomGenerator& generator() noexcept { return generator_; }
 

@@ -1,14 +1,13 @@
 #include "Shell.h"
 
 #include "RuntimeError.h"
+#include "Services.h"
 
 #include <QProcess>
 
 namespace rt {
 
 namespace {
-
-ShellLauncher* installed = nullptr;
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
@@ -38,7 +37,7 @@ QString hostProgram(const QString& program) {
     return program;
 }
 
-double ShellLauncher::shell(const QString& commandLine, int) {
+double startProgram(const QString& commandLine) {
     const ShellCommand command = splitCommandLine(commandLine);
     if (command.program.isEmpty())
         throw RuntimeError::invalidProcedureCall();
@@ -50,13 +49,8 @@ double ShellLauncher::shell(const QString& commandLine, int) {
     return static_cast<double>(pid);
 }
 
-ShellLauncher& shellLauncher() {
-    static ShellLauncher standard;
-    return installed ? *installed : standard;
-}
-
-void setShellLauncher(ShellLauncher* replacement) {
-    installed = replacement;
+double Shell(const QString& commandLine, int windowStyle) {
+    return services().shell(commandLine, windowStyle);
 }
 
 } // namespace rt

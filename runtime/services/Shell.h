@@ -27,23 +27,12 @@ ShellCommand splitCommandLine(const QString& commandLine);
 // The program of this system that stands for a program the command line names.
 QString hostProgram(const QString& program);
 
-class ShellLauncher {
-public:
-    virtual ~ShellLauncher() = default;
+// The real launch, which the standard services make: starts the program of the command line
+// with its argument, detached, and returns its process id. Fails as Services::shell says.
+double startProgram(const QString& commandLine);
 
-    // Starts the program of the command line with its argument and returns its task number
-    // (the process id). Fails with error 53 when the program cannot be started and with
-    // error 5 when the line names no program.
-    virtual double shell(const QString& commandLine, int windowStyle);
-};
-
-// The launcher in force. Tests may install their own; nullptr restores the standard one.
-ShellLauncher& shellLauncher();
-void setShellLauncher(ShellLauncher* replacement);
-
-// Shell(command line, window style), as handlers call it.
-inline double Shell(const QString& commandLine, int windowStyle) {
-    return shellLauncher().shell(commandLine, windowStyle);
-}
+// Shell(command line, window style), as handlers call it: a launch through the services in
+// force, so that a test's double can take the command instead.
+double Shell(const QString& commandLine, int windowStyle);
 
 } // namespace rt

@@ -7,19 +7,28 @@
 #include <RuntimeError.h>
 #include <Services.h>
 
+#include <QList>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 // Fixed clock; records every reseed; the clock can fail on request. The next numbers come
 // from the standard generator unless a test feeds its own: then exactly those, in order, and
-// a draw past the last one is a fault of the test.
+// a draw past the last one is a fault of the test. Shell commands are recorded, not run, and
+// can fail like a missing program, or go on to the real launcher on request; ends of the
+// program are counted and the test goes on.
 struct ServicesDouble : rt::Services {
     double time = 0.5;
     QString second = QStringLiteral("17");
     bool clockFails = false;
     std::vector<double> seeds;
     long draws = 0;
+    QStringList shellLines;
+    QList<int> shellStyles;
+    bool shellFails = false;
+    bool realShell = false;
+    int ends = 0;
 
     void feed(std::vector<float> numbers) {
         fed = std::move(numbers);
@@ -51,6 +60,16 @@ struct ServicesDouble : rt::Services {
             throw rt::RuntimeError::overflow();
         return pattern == QLatin1String("s") ? second : QString();
     }
+    double shell(const QString& line, int style) override {
+        if (realShell)
+            return rt::Services::shell(line, style);
+        if (shellFails)
+            throw rt::RuntimeError::fileNotFound(line);
+        shellLines.append(line);
+        shellStyles.append(style);
+        return 4242;
+    }
+    void endProgram() override { ++ends; }
 
 private:
     std::vector<float> fed;

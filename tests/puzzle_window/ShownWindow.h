@@ -1,6 +1,6 @@
-// The start-up window dealt and shown on the headless screen, with doubles for the services,
-// the picture-clip component, the end of the program and the shell launcher, for tests that
-// use the mouse.
+// The start-up window dealt and shown on the headless screen, with doubles for the services
+// (among them the end of the program and the shell launcher) and the picture-clip component,
+// for tests that use the mouse.
 #pragma once
 
 #include "Doubles.h"
@@ -9,8 +9,6 @@
 #include <frmLEVEL1.h>
 
 #include <Image.h>
-#include <ProgramEnd.h>
-#include <Shell.h>
 
 #include <array>
 #include <gtest/gtest.h>
@@ -26,29 +24,10 @@ struct RecordingClip : ClipDouble {
     }
 };
 
-// Counts the ends of the program instead of ending it, for the life of a test.
-struct EndCounter {
-    int ends = 0;
-    EndCounter() {
-        rt::setProgramEnd([this] { ++ends; });
-    }
-    ~EndCounter() { rt::setProgramEnd({}); }
-};
-
-// Counts the commands the links give instead of starting the desktop's opener.
-struct LaunchCounter : rt::ShellLauncher {
-    int launches = 0;
-    LaunchCounter() { rt::setShellLauncher(this); }
-    ~LaunchCounter() override { rt::setShellLauncher(nullptr); }
-    double shell(const QString&, int) override { return ++launches; }
-};
-
 class ShownWindow : public ::testing::Test {
 protected:
     ServicesDouble services;
     ServicesScope scope{services};
-    EndCounter end;
-    LaunchCounter launcher;
     frmLEVEL1 form;
     RecordingClip clip{form};
     rt::PictureBox& Picture3 = form.control<rt::PictureBox>("Picture3");

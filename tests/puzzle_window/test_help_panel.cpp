@@ -5,7 +5,6 @@
 
 #include <CommandButton.h>
 #include <Program.h>
-#include <Shell.h>
 #include <Surface.h>
 #include <frmLEVEL1.h>
 
@@ -23,28 +22,9 @@
 
 namespace {
 
-// Records every command line and window style; can fail like a missing program.
-struct RecordingLauncher : rt::ShellLauncher {
-    QStringList lines;
-    QList<int> styles;
-    bool fails = false;
-    double shell(const QString& line, int style) override {
-        if (fails)
-            throw rt::RuntimeError::fileNotFound(line);
-        lines.append(line);
-        styles.append(style);
-        return 4242;
-    }
-};
-
 // The faces the layout names mapped to this machine's, as the game has them.
 struct FontsReady {
     FontsReady() { rt::initialize(); }
-};
-
-struct LauncherScope {
-    explicit LauncherScope(rt::ShellLauncher* l) { rt::setShellLauncher(l); }
-    ~LauncherScope() { rt::setShellLauncher(nullptr); }
 };
 
 // A line that counts the writes of its underline and can fail the read of it.
@@ -70,8 +50,6 @@ class HelpPanelTest : public ::testing::Test {
 public: // the cases of a table reach the fixture through a reference
     ServicesDouble services;
     ServicesScope scope{services};
-    RecordingLauncher launcher;
-    LauncherScope launcherScope{&launcher};
     FontsReady fonts;
     frmLEVEL1 form;
     rt::PictureBox& panel = form.Picture3;
@@ -352,8 +330,8 @@ TEST_F(HelpPanelTest, TheUnderlineFollowsTheMouseOverTheLinks) {
         ASSERT_EQ(underlined(), c.start);
         c.event(*this);
         EXPECT_EQ(underlined(), c.end);
-        EXPECT_TRUE(launcher.lines.size() <= 1) << "only a click on a link launches";
-        launcher.lines.clear();
+        EXPECT_TRUE(services.shellLines.size() <= 1) << "only a click on a link launches";
+        services.shellLines.clear();
     }
 }
 
@@ -425,11 +403,11 @@ TEST_F(HelpPanelTest, TheLinksShowTheHandCursorAndTheOtherLinesTheOrdinaryPointe
 TEST_F(HelpPanelTest, AClickOnALinkHandsItsCommandToTheLauncherAndLeavesThePanelOpen) {
     clickAt(over(form.Label2[6]));
     clickAt(over(form.Label2[9]));
-    EXPECT_EQ(launcher.lines, (QStringList{MailCommand, WebCommand}));
-    EXPECT_EQ(launcher.styles, (QList<int>{0, 0}));
-    EXPECT_EQ(launcher.lines[0],
+    EXPECT_EQ(services.shellLines, (QStringList{MailCommand, WebCommand}));
+    EXPECT_EQ(services.shellStyles, (QList<int>{0, 0}));
+    EXPECT_EQ(services.shellLines[0],
               "start.exe " + form.Label2[6].toolTip() + "?subject=Snapwell"); // same address as its tip
-    EXPECT_EQ(launcher.lines[1], "start.exe " + form.Label2[9].toolTip());
+    EXPECT_EQ(services.shellLines[1], "start.exe " + form.Label2[9].toolTip());
     EXPECT_TRUE(panel.visible());
 }
 
@@ -446,11 +424,11 @@ TEST_F(HelpPanelTest, AClickAnywhereElseOnThePanelLaunchesNothing) {
     // Indexes that name no link do nothing either, also ones outside the array.
     for (std::int16_t i : {-1, 5, 7, 13, 99})
         form.Label2_Click(i);
-    EXPECT_TRUE(launcher.lines.isEmpty());
+    EXPECT_TRUE(services.shellLines.isEmpty());
 }
 
 TEST_F(HelpPanelTest, ALaunchThatFailsChangesNothing) {
-    launcher.fails = true;
+    services.shellFails = true;
     moveTo(over(form.Label2[9]));
     EXPECT_NO_THROW(form.Label2_Click(6));
     EXPECT_NO_THROW(form.Label2_Click(9));
@@ -460,7 +438,7 @@ TEST_F(HelpPanelTest, ALaunchThatFailsChangesNothing) {
 
 TEST_F(HelpPanelTest, WithoutTheDesktopsOpenerAClickChangesNothingVisible) {
     // The standard launcher, on a system whose PATH holds no xdg-open.
-    rt::setShellLauncher(nullptr);
+    services.realShell = true;
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     const QByteArray path = qgetenv("PATH");
@@ -495,7 +473,7 @@ TEST_F(HelpPanelTest, OkHidesThePanelAndLeavesTheLinesAsTheyAre) {
     EXPECT_EQ(form.window().grab().toImage(), board) << "the board shows again as it was";
     EXPECT_EQ(underlined(), 6);
     EXPECT_EQ(form.Label2[6].mousePointer(), rt::PointerCustom);
-    EXPECT_TRUE(launcher.lines.isEmpty());
+    EXPECT_TRUE(services.shellLines.isEmpty());
 
     // Enter and Escape do not press it.
     panel.setVisible(true);

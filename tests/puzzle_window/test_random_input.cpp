@@ -59,7 +59,7 @@ TEST_F(RandomInput, PressesMovesAndDropsEverywhereLoseNoPictureAndEndTheGameOnly
         SCOPED_TRACE(step);
         const auto before = members();
         const auto heldBefore = heldPictures();
-        const int endsBefore = end.ends;
+        const int endsBefore = services.ends;
         const std::size_t loadsBefore = loads();
         const bool panelBefore = Picture3.visible();
         const Qt::MouseButtons heldButtonsBefore = mouse.held();
@@ -102,12 +102,12 @@ TEST_F(RandomInput, PressesMovesAndDropsEverywhereLoseNoPictureAndEndTheGameOnly
 
         const bool freshPress = pressed && heldButtonsBefore == Qt::NoButton && !panelBefore;
         // Ends only by a press over the close button; a plain press there always ends.
-        if (end.ends != endsBefore) {
+        if (services.ends != endsBefore) {
             ++seen["ends"];
             ASSERT_TRUE(pressed && onMember && *under == Close && !panelBefore);
         }
         if (freshPress && onMember && *under == Close) {
-            ASSERT_EQ(end.ends, endsBefore + 1);
+            ASSERT_EQ(services.ends, endsBefore + 1);
         }
         if (loads() != loadsBefore) {
             ++seen["deals"];
@@ -141,8 +141,8 @@ TEST_F(RandomInput, PressesMovesAndDropsEverywhereLoseNoPictureAndEndTheGameOnly
         if (mouse.held() & r)
             mouse.release(r, QPoint(60, 20));
     Picture3.setVisible(false);
-    const int ends = end.ends;
+    const int ends = services.ends;
     mouse.press(Qt::RightButton, over(Close));
     mouse.release(Qt::RightButton, over(Close));
-    EXPECT_EQ(end.ends, ends + 1);
+    EXPECT_EQ(services.ends, ends + 1);
 }

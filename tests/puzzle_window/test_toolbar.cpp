@@ -38,14 +38,15 @@ TEST_P(ToolbarPress, APressActsByTheMembersIndexAloneWhateverTheButton) {
         mouse.move(over(index));
         mouse.press(button, over(index), mods);
         // The action is the press itself: what the release does cannot add to it.
-        EXPECT_EQ(end.ends, index == Close ? 1 : 0);
+        EXPECT_EQ(services.ends, index == Close ? 1 : 0);
         mouse.release(button, over(index), mods);
     }
-    EXPECT_EQ(end.ends, index == Close ? 1 : 0) << "the close button alone ends the game";
+    EXPECT_EQ(services.ends, index == Close ? 1 : 0) << "the close button alone ends the game";
     EXPECT_EQ(loads(), index == NewPuzzle ? 1u : 0u) << "the new-puzzle button alone deals anew";
     EXPECT_EQ(clip.stores.size(), index == NewPuzzle ? 1u : 0u);
     EXPECT_EQ(Picture3.visible(), index == Help) << "the help button alone shows the panel";
     EXPECT_EQ(Picture3.widget()->isVisible(), index == Help);
+    EXPECT_TRUE(services.shellLines.isEmpty()) << "no button starts a program";
     if (index == NewPuzzle) {
         EXPECT_TRUE(boardIsACompleteDeal());
     } else if (index > 15) {
@@ -74,7 +75,7 @@ TEST_F(ToolbarTest, ShowingTheHelpPanelMovesNoFocusAndChangesNoStacking) {
     // The panel lies over the buttons: a press where the close button is reaches the panel.
     mouse.press(Qt::LeftButton, over(Close));
     mouse.release(Qt::LeftButton, over(Close));
-    EXPECT_EQ(end.ends, 0);
+    EXPECT_EQ(services.ends, 0);
 }
 
 TEST_F(ToolbarTest, TwoPressesOnNewPuzzleRunTheWholeLoadLogicTwice) {

@@ -1,6 +1,8 @@
 // The immediate end of the program: status 0 at once, none of the program's own code on the
-// way out, what was written still written; and the stand-in that tests put in its place.
+// way out, what was written still written; and that the end goes through the services in
+// force, so that a test's double takes its place.
 #include <ProgramEnd.h>
+#include <Services.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +33,18 @@ TEST(ProgramEndDeathTest, EndsAtOnceWithStatusZeroRunningNoHandlerOfTheProgram) 
     EXPECT_EXIT(endWithHandlersWaiting(), ::testing::ExitedWithCode(0), "written before the end\n$");
 }
 
-TEST(ProgramEnd, AStandInTakesTheEndsPlaceUntilItIsRemoved) {
-    int ends = 0;
-    rt::setProgramEnd([&] { ++ends; });
+TEST(ProgramEndDeathTest, InstalledServicesTakeTheEndsPlaceUntilTheyAreRemoved) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Counting : rt::Services {
+        int ends = 0;
+        void endProgram() override { ++ends; }
+    } counting;
+    rt::setServices(&counting);
     rt::endProgram();
     rt::endProgram();
-    rt::setProgramEnd({});
-    EXPECT_EQ(ends, 2);
+    rt::setServices(nullptr);
+    EXPECT_EQ(counting.ends, 2);
+    // Removed, they leave the real end in force again.
+    EXPECT_EXIT((rt::endProgram(), std::exit(3)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(counting.ends, 2);
 }

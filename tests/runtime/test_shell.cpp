@@ -1,7 +1,9 @@
 // The shell program launcher: how a command line is split, that the program gets its
 // argument exactly as written (no shell reads it), that the launch does not wait and leaves
-// no zombie, that "start.exe" is the desktop's opener, and the failures.
+// no zombie, that "start.exe" is the desktop's opener, the failures, and that the launch
+// goes through the services in force.
 #include <RuntimeError.h>
+#include <Services.h>
 #include <Shell.h>
 
 #include <QDir>
@@ -186,8 +188,8 @@ TEST(ShellLauncher, AProgramThatCannotBeStartedFails) {
     EXPECT_TRUE(zombieChildren().isEmpty());
 }
 
-TEST(ShellLauncher, AnInstalledLauncherTakesTheCalls) {
-    struct Recording : ShellLauncher {
+TEST(ShellLauncher, InstalledServicesTakeTheShellCalls) {
+    struct Recording : Services {
         QStringList lines;
         QList<int> styles;
         double shell(const QString& line, int style) override {
@@ -196,12 +198,19 @@ TEST(ShellLauncher, AnInstalledLauncherTakesTheCalls) {
             return 7;
         }
     } recording;
-    setShellLauncher(&recording);
+    setServices(&recording);
     const double task = Shell("start.exe x", ShellHide);
-    setShellLauncher(nullptr);
+    setServices(nullptr);
     EXPECT_EQ(task, 7);
     EXPECT_EQ(recording.lines, QStringList{"start.exe x"});
     EXPECT_EQ(recording.styles, QList<int>{0});
-    EXPECT_EQ(&shellLauncher(), &shellLauncher()) << "the standard launcher is back";
-    EXPECT_NE(&shellLauncher(), &recording);
+    EXPECT_NE(&services(), &recording);
+    // The standard launcher is back: it refuses a line that names no program.
+    try {
+        Shell("", ShellHide);
+        ADD_FAILURE() << "the removed services took the call";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    EXPECT_EQ(recording.lines.size(), 1);
 }

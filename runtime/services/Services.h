@@ -39,8 +39,9 @@ public:
     // Text to number: the leading number of the text, 0 when it has none.
     virtual double val(const QString& text);
     // The shell launcher: starts the program a command line names with its argument, without
-    // waiting for it, and returns its task number (the process id). Fails with error 53 when the program cannot be
-    // started and with error 5 when the line names no program. The window style has no effect.
+    // waiting for it, and returns its task number (the process id). Fails with error 53 when
+    // the program cannot be started and with error 5 when the line names no program. The
+    // window style has no effect.
     virtual double shell(const QString& commandLine, int windowStyle);
     // Ends the program at once with status 0: what was written comes out, then no exit handler
     // or destructor runs. Only a test's double returns from it.

@@ -57,13 +57,13 @@ TEST_P(ToolTips, TheToolkitsToolTipEventShowsTheTipOfTheControlUnderTheMouse) {
     QToolTip::hideText();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OverEachControl, ToolTips,
-    ::testing::Values(TipCase{"CloseButton", false, 17, -1, "Close this window"},
-                      TipCase{"NewPuzzleButton", false, 18, -1, "New Puzzle"},
-                      TipCase{"HelpButton", false, 19, -1, "Help"},
-                      TipCase{"BoardBox", false, 5, -1, nullptr},
-                      TipCase{"EmailLink", true, -1, 6, "mailto:orlavey@example.org"},
-                      TipCase{"WebPageLink", true, -1, 9, "http://www.example.org/orlavey/freesoft.html"},
-                      TipCase{"LineBesideTheEmailLink", true, -1, 5, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OverEachControl, ToolTips,
+                         ::testing::Values(TipCase{"CloseButton", false, 17, -1, "Close this window"},
+                                           TipCase{"NewPuzzleButton", false, 18, -1, "New Puzzle"},
+                                           TipCase{"HelpButton", false, 19, -1, "Help"},
+                                           TipCase{"BoardBox", false, 5, -1, nullptr},
+                                           TipCase{"EmailLink", true, -1, 6, "mailto:orlavey@example.org"},
+                                           TipCase{"WebPageLink", true, -1, 9,
+                                                   "http://www.example.org/orlavey/freesoft.html"},
+                                           TipCase{"LineBesideTheEmailLink", true, -1, 5, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -51,7 +51,9 @@ TEST(WindowPainter, EveryResizePaintsTheBarFittedToTheWindow) {
     // Row 0 has the colour reckoned from the band at 212: to the nearest whole number, halves
     // to the even neighbour, as the painter rounds.
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-    const auto top = [&](int component) { return static_cast<int>(std::nearbyint(212.0 / 214.0 * component)); };
+    const auto top = [&](int component) {
+        return static_cast<int>(std::nearbyint(212.0 / 214.0 * component));
+    };
     EXPECT_EQ(bar.pixel(16, 0), qRgb(top(face.red()), top(face.green()), top(face.blue())));
 
     handles().resetTally();

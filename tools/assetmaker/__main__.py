@@ -25,8 +25,8 @@ from .small import CORNER_BYTES, make_close, make_corner, make_cursor, make_help
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), 'assets')
 
 
-
 def make_corner_file():
+    """The corner ornament's file, with the stone grain that gives it its length."""
     return make_corner()[0]
 
 

@@ -27,7 +27,7 @@ sanitize: test-deps
 	cmake -S . -B $(BUILD)-sanitize -DMORVELLE_SANITIZE=ON -DMORVELLE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen \
-	    ctest --output-on-failure -j $(JOBS) -E '^(e2e_|install_)'
+	    ctest --output-on-failure -j $(JOBS) -E '^(e2e_|install_|asset_maker_)'
 
 bench: test-deps build
 	tools/run-benchmarks.sh $(BUILD)

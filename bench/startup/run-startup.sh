@@ -4,16 +4,24 @@
 # window of the same size at the same place (bare_window).
 #
 #   bench/startup/run-startup.sh BUILD_DIR [ROUNDS]
+#   BEFORE=OLD_GAME bench/startup/run-startup.sh BUILD_DIR [ROUNDS]
 #
 # Runs on a private Xvfb with no window manager, in a pinned environment. One
 # warm-up run of each program, then ROUNDS rounds (at least 15, default 15),
-# each running the game and the bare window once, in alternating order, so
-# that slow spells of the machine fall on both alike. Each run is timed by
-# startup_probe. Prints every round, then the medians and whether the goal
-# holds: the game's first paint takes at most 1.15 times the bare window's
-# (median of the per-round ratios) and its peak resident memory (VmHWM) is at
-# most 3 MB above the bare window's (medians; 1 MB = 1024 kB). The bare window
-# is frameless, of the game's size at its place, and draws one line of text.
+# each running every program once; the order turns by one place from round to
+# round, so that slow spells of the machine fall on all of them alike. Each
+# run is timed by startup_probe. Prints every round, then the medians and
+# whether the goal holds: the game's first paint takes at most 1.10 times the
+# bare window's (median of the per-round ratios) and its peak resident memory
+# (VmHWM) is at most 3 MB above the bare window's (medians; 1 MB = 1024 kB).
+# The bare window is frameless, of the game's size at its place, and draws one
+# line of text.
+#
+# BEFORE=path adds an earlier build of the game as a third program, measured
+# in the same rounds, to show what a change gained: its medians, its ratio to
+# the bare window, and how many ms sooner the game reaches its first paint
+# than the earlier build (median of the per-round differences). The goal is
+# checked for the game alone.
 #
 # Missing the goal is reported, not failed: the exit status is non-zero only
 # for errors (a program that cannot be found, fails to start or crashes, no X
@@ -25,7 +33,7 @@
 set -euo pipefail
 
 readonly MIN_ROUNDS=15
-readonly GOAL_RATIO=1.15
+readonly GOAL_RATIO=1.10
 readonly GOAL_EXTRA_MB=3
 
 die() {
@@ -46,7 +54,8 @@ fi
 probe=$build_dir/bench/startup_probe
 game=${GAME:-$build_dir/morvelle}
 bare=${BARE:-$build_dir/bench/bare_window}
-for program in "$probe" "$game" "$bare"; do
+before=${BEFORE:-}
+for program in "$probe" "$game" "$bare" ${before:+"$before"}; do
     if [ ! -f "$program" ] || [ ! -x "$program" ]; then
         die "$program is missing or not executable (build it first)"
     fi
@@ -135,49 +144,69 @@ median() {
 echo "Start-up benchmark on Xvfb :$display, $rounds rounds"
 echo "  game: $game"
 echo "  bare: $bare"
+names=(game bare)
+declare -A program=([game]=$game [bare]=$bare)
+if [ -n "$before" ]; then
+    echo "  old:  $before"
+    names+=(old)
+    program[old]=$before
+fi
 
-measure game "$game"
-game_geometry=$geometry
-measure bare "$bare"
-bare_geometry=$geometry
-echo "  warm-up done (window game $game_geometry, bare $bare_geometry)"
-[ "$game_geometry" = "$bare_geometry" ] ||
-    echo "  note: the two windows differ in size or place, so they are not quite comparable"
-
-: >"$work/game_paint"
-: >"$work/bare_paint"
-: >"$work/game_hwm"
-: >"$work/bare_hwm"
+declare -A geometry_of
+for name in "${names[@]}"; do
+    measure "$name" "${program[$name]}"
+    geometry_of[$name]=$geometry
+    : >"$work/${name}_paint"
+    : >"$work/${name}_hwm"
+done
 : >"$work/ratio"
+: >"$work/old_ratio"
+: >"$work/sooner"
+echo "  warm-up done (window game ${geometry_of[game]}, bare ${geometry_of[bare]})"
+for name in "${names[@]}"; do
+    [ "${geometry_of[$name]}" = "${geometry_of[game]}" ] ||
+        echo "  note: the windows of $name and game differ in size or place, so they are not quite comparable"
+done
 
+columns=(round first "game map" "game paint" "game VmHWM" "bare map" "bare paint" "bare VmHWM" ratio)
+units=("" "" ms ms kB ms ms kB "")
+head_format='%5s  %-9s  %10s %10s %11s  %10s %10s %11s  %6s'
+line_format='%5d  %-9s  %10.1f %10.1f %11d  %10.1f %10.1f %11d  %6.3f'
+if [ -n "$before" ]; then
+    columns+=("old map" "old paint" "old VmHWM" "old ratio" sooner)
+    units+=(ms ms kB "" ms)
+    head_format+='  %10s %10s %11s  %9s %7s'
+    line_format+='  %10.1f %10.1f %11d  %9.3f %7.1f'
+fi
 echo
-printf '%5s  %-9s  %10s %10s %11s  %10s %10s %11s  %6s\n' \
-    round first "game map" "game paint" "game VmHWM" "bare map" "bare paint" "bare VmHWM" ratio
-printf '%5s  %-9s  %10s %10s %11s  %10s %10s %11s  %6s\n' \
-    "" "" ms ms kB ms ms kB ""
+# shellcheck disable=SC2059 # the formats are the script's own
+printf "$head_format\n" "${columns[@]}"
+# shellcheck disable=SC2059
+printf "$head_format\n" "${units[@]}"
+declare -A map paint hwm
 for round in $(seq "$rounds"); do
-    if [ $((round % 2)) -eq 1 ]; then
-        order=(game bare)
-    else
-        order=(bare game)
-    fi
+    # The order turns by one place each round: with two programs it alternates.
+    shift_by=$(((round - 1) % ${#names[@]}))
+    order=("${names[@]:shift_by}" "${names[@]:0:shift_by}")
     for name in "${order[@]}"; do
-        if [ "$name" = game ]; then
-            measure game "$game"
-            g_map=$map_ms g_paint=$paint_ms g_hwm=$vmhwm_kb
-        else
-            measure bare "$bare"
-            b_map=$map_ms b_paint=$paint_ms b_hwm=$vmhwm_kb
-        fi
+        measure "$name" "${program[$name]}"
+        map[$name]=$map_ms paint[$name]=$paint_ms hwm[$name]=$vmhwm_kb
+        echo "$paint_ms" >>"$work/${name}_paint"
+        echo "$vmhwm_kb" >>"$work/${name}_hwm"
     done
-    ratio=$(awk -v g="$g_paint" -v b="$b_paint" 'BEGIN { printf "%.3f", g / b }')
-    echo "$g_paint" >>"$work/game_paint"
-    echo "$b_paint" >>"$work/bare_paint"
-    echo "$g_hwm" >>"$work/game_hwm"
-    echo "$b_hwm" >>"$work/bare_hwm"
+    ratio=$(awk -v g="${paint[game]}" -v b="${paint[bare]}" 'BEGIN { printf "%.3f", g / b }')
     echo "$ratio" >>"$work/ratio"
-    printf '%5d  %-9s  %10.1f %10.1f %11d  %10.1f %10.1f %11d  %6.3f\n' \
-        "$round" "${order[0]}" "$g_map" "$g_paint" "$g_hwm" "$b_map" "$b_paint" "$b_hwm" "$ratio"
+    fields=("$round" "${order[0]}" "${map[game]}" "${paint[game]}" "${hwm[game]}"
+        "${map[bare]}" "${paint[bare]}" "${hwm[bare]}" "$ratio")
+    if [ -n "$before" ]; then
+        old_ratio=$(awk -v o="${paint[old]}" -v b="${paint[bare]}" 'BEGIN { printf "%.3f", o / b }')
+        sooner=$(awk -v o="${paint[old]}" -v g="${paint[game]}" 'BEGIN { printf "%.1f", o - g }')
+        echo "$old_ratio" >>"$work/old_ratio"
+        echo "$sooner" >>"$work/sooner"
+        fields+=("${map[old]}" "${paint[old]}" "${hwm[old]}" "$old_ratio" "$sooner")
+    fi
+    # shellcheck disable=SC2059
+    printf "$line_format\n" "${fields[@]}"
 done
 
 med_game_paint=$(median <"$work/game_paint")
@@ -193,6 +222,15 @@ printf '  first paint   game %8.1f ms   bare %8.1f ms\n' "$med_game_paint" "$med
 printf '  peak memory   game %8.0f kB   bare %8.0f kB\n' "$med_game_hwm" "$med_bare_hwm"
 printf '  time ratio game/bare (median of the rounds): %.3f (goal: at most %s)\n' "$med_ratio" "$GOAL_RATIO"
 printf '  extra peak memory of the game: %s MB (goal: at most %s MB)\n' "$extra_mb" "$GOAL_EXTRA_MB"
+if [ -n "$before" ]; then
+    med_old_paint=$(median <"$work/old_paint")
+    med_old_hwm=$(median <"$work/old_hwm")
+    med_old_ratio=$(median <"$work/old_ratio")
+    med_sooner=$(median <"$work/sooner")
+    printf '  the old game: first paint %.1f ms, peak memory %.0f kB, time ratio old/bare %.3f\n' \
+        "$med_old_paint" "$med_old_hwm" "$med_old_ratio"
+    printf '  the game paints first %.1f ms sooner than the old one (median of the rounds)\n' "$med_sooner"
+fi
 
 time_ok=$(awk -v r="$med_ratio" -v g="$GOAL_RATIO" 'BEGIN { print (r <= g) ? "yes" : "no" }')
 memory_ok=$(awk -v m="$extra_mb" -v g="$GOAL_EXTRA_MB" 'BEGIN { print (m <= g) ? "yes" : "no" }')
@@ -202,4 +240,9 @@ else
     verdict=missed
 fi
 echo "Start-up goal $verdict (time within ${GOAL_RATIO}x: $time_ok, memory within ${GOAL_EXTRA_MB} MB: $memory_ok)"
-echo "startup: ratio=$med_ratio extra_mb=$extra_mb game_paint_ms=$med_game_paint bare_paint_ms=$med_bare_paint game_vmhwm_kb=$med_game_hwm bare_vmhwm_kb=$med_bare_hwm goal=$verdict"
+summary="startup: ratio=$med_ratio extra_mb=$extra_mb game_paint_ms=$med_game_paint bare_paint_ms=$med_bare_paint"
+summary+=" game_vmhwm_kb=$med_game_hwm bare_vmhwm_kb=$med_bare_hwm"
+if [ -n "$before" ]; then
+    summary+=" old_ratio=$med_old_ratio old_paint_ms=$med_old_paint old_vmhwm_kb=$med_old_hwm sooner_ms=$med_sooner"
+fi
+echo "$summary goal=$verdict"

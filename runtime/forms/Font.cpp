@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace rt {
 
@@ -59,6 +60,47 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Aristocrat"), aristocrat);
     QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sansSerif);
+}
+
+// Debian installs the title's stand-in Z003, like every face of its package, twice: as a Type 1
+// file and as an OpenType (CFF) file of the same outlines. The toolkit keeps one file per face and
+// of the two takes the Type 1 one, which costs some 3 ms more to open, on the way to the first
+// paint. Leaving Type 1 files out of the game's own font list makes it open the OpenType file;
+// every face the game names or falls back to comes as OpenType or TrueType. The toolkit draws CFF outlines with
+// FreeType's stem darkening and gamma-corrected blending, so the edges of the title's letters are
+// shaded a little differently than from the Type 1 file. Only this process's configuration
+// changes: no file of the system's or the user's is touched.
+const char* fontConfigurationRules() {
+    return "<?xml version=\"1.0\"?>\n"
+           "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+           "<fontconfig>\n"
+           "  <selectfont>\n"
+           "    <rejectfont>\n"
+           "      <pattern><patelt name=\"fontformat\"><string>Type 1</string></patelt></pattern>\n"
+           "    </rejectfont>\n"
+           "  </selectfont>\n"
+           "</fontconfig>\n";
+}
+
+bool loadFontConfiguration(const char* rules) {
+    FcConfig* config = FcInitLoadConfig();
+    const bool added =
+        config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules), FcTrue);
+    if (!added) {
+        // Rules that cannot be read may have left a part of themselves in the configuration.
+        if (config)
+            FcConfigDestroy(config);
+        config = FcInitLoadConfig();
+    }
+    if (!config || !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
+        if (config)
+            FcConfigDestroy(config);
+        FcInit();
+        return false;
+    }
+    // The current configuration holds a reference of its own.
+    FcConfigDestroy(config);
+    return added;
 }
 
 } // namespace rt

@@ -45,4 +45,13 @@ FontSpec defaultFont();
 // Maps the faces the layouts name onto faces this machine has.
 void installFontSubstitutions();
 
+// The rules the game adds to the system's font configuration (fontconfig XML).
+const char* fontConfigurationRules();
+
+// Reads the system's font configuration with `rules` added, finds the fonts it names and makes
+// it the configuration the toolkit lists its fonts from; call it before the toolkit first asks
+// for a font. Where the rules cannot be read, the system's configuration alone is made current.
+// Returns whether the rules were added.
+bool loadFontConfiguration(const char* rules = fontConfigurationRules());
+
 } // namespace rt

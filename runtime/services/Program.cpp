@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fontconfig/fontconfig.h>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -123,8 +122,9 @@ int run(const ProgramDescription& program) {
     // Reading the system's font configuration is the longest single piece of work before the
     // first paint, and the toolkit would do it only when it first measures a caption. It is
     // read on a helper thread while the toolkit connects to the display, and the thread is
-    // joined before anything can ask for a font, so no handler ever runs beside it.
-    std::jthread fontConfiguration([] { FcInit(); });
+    // joined before anything can ask for a font, so no handler ever runs beside it. The game's
+    // own rules are added to it there, before the toolkit lists the fonts (see Font.cpp).
+    std::jthread fontConfiguration([] { loadFontConfiguration(); });
     const bool onX11 = display && !wayland && (!platform || std::strcmp(platform, "xcb") == 0);
     std::unique_ptr<QApplication> app;
     if (onX11) {

@@ -18,8 +18,23 @@ double standInSize(const QString& name, double size) {
 
 } // namespace
 
+QFont fontOfFace(const QString& face) {
+    // The stand-ins come first, so the toolkit finds the face it will draw with at once
+    // instead of first searching its list for the classic face and working out the faces it
+    // could fall back on: some of the longest work before the first paint. The face itself
+    // comes last, for a machine that has it and none of its stand-ins.
+    QStringList families = QFont::substitutes(face);
+    families.append(face);
+    QFont font;
+    font.setFamilies(families);
+    // A face draws its own letters and no other face's, as on the classic desktop; that also
+    // spares the toolkit the same search for faces to borrow letters from.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QFont FontSpec::toQFont() const {
-    QFont font(name);
+    QFont font = fontOfFace(name);
     font.setPointSizeF(standInSize(name, size));
     font.setWeight(bold ? QFont::Bold : static_cast<QFont::Weight>(weight > 0 ? weight : 400));
     font.setItalic(italic);

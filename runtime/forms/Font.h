@@ -45,6 +45,10 @@ FontSpec defaultFont();
 // Maps the faces the layouts name onto faces this machine has.
 void installFontSubstitutions();
 
+// A font of the face a layout or a drawing call names: the face's installed stand-ins are
+// asked for first, then the face itself, and no other face lends it letters.
+QFont fontOfFace(const QString& face);
+
 // The rules the game adds to the system's font configuration (fontconfig XML).
 const char* fontConfigurationRules();
 

@@ -1,6 +1,7 @@
 #include "Gdi.h"
 
 #include "CodePage.h"
+#include "Font.h"
 #include "HandleTable.h"
 #include "Screen.h"
 
@@ -30,7 +31,7 @@ constexpr int defaultCellHeight = 16;
 
 QFont fontFrom(const LOGFONTA& record) {
     const auto faceLength = static_cast<int>(strnlen(record.lfFaceName, LF_FACESIZE));
-    QFont font(CodePage::toUnicode(record.lfFaceName, faceLength));
+    QFont font = fontOfFace(CodePage::toUnicode(record.lfFaceName, faceLength));
     const int weight = record.lfWeight > 0 ? std::clamp(record.lfWeight, 1, 1000) : 400;
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(record.lfItalic != 0);

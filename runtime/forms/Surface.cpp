@@ -148,7 +148,7 @@ void Surface::resizeEvent(QResizeEvent* event) {
 void Surface::mousePressEvent(QMouseEvent* event) {
     // While a drag is under way, and after it until every button is up, the other buttons
     // belong to it and press nothing.
-    if (dragging_ || holdingMouse_)
+    if (dragging_ || holdsMouse())
         return;
     const QPoint pos = event->position().toPoint();
     Control* target = targetAt(pos);
@@ -165,7 +165,6 @@ void Surface::mousePressEvent(QMouseEvent* event) {
         // is still held: that button's release would then go elsewhere, and the toolkit would
         // go on taking it for held, sending the moves after the drag to no control.
         grabMouse();
-        holdingMouse_ = true;
         form_.autoDrag().begin(*box, event->globalPosition().toPoint());
         return;
     }
@@ -198,11 +197,11 @@ void Surface::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (holdingMouse_) {
+    if (holdsMouse()) {
         // The drag is over, but a button is still held: the moves belong to no control until
         // it is up (or its release went elsewhere).
         releaseMouseWhenUp(event->buttons());
-        if (holdingMouse_)
+        if (holdsMouse())
             return;
     }
     const QPoint pos = event->position().toPoint();
@@ -222,7 +221,7 @@ void Surface::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (holdingMouse_) {
+    if (holdsMouse()) {
         releaseMouseWhenUp(event->buttons());
         return;
     }
@@ -244,10 +243,8 @@ void Surface::endDrag(Qt::MouseButtons stillHeld) {
 }
 
 void Surface::releaseMouseWhenUp(Qt::MouseButtons held) {
-    if (!holdingMouse_ || held != Qt::NoButton)
-        return;
-    holdingMouse_ = false;
-    releaseMouse();
+    if (held == Qt::NoButton && holdsMouse())
+        releaseMouse();
 }
 
 bool Surface::event(QEvent* event) {

@@ -64,6 +64,9 @@ private:
     void endDrag(Qt::MouseButtons stillHeld);
     // Lets the mouse go once no button is held any more.
     void releaseMouseWhenUp(Qt::MouseButtons held);
+    // Whether this surface holds the mouse: from the press that starts a drag until every
+    // button is up.
+    bool holdsMouse() const { return mouseGrabber() == this; }
 
     Form& form_;
     Control* owner_;
@@ -77,8 +80,6 @@ private:
     // Where the mouse is over this surface, while it is.
     std::optional<QPoint> mouseAt_;
     bool dragging_ = false;
-    // This surface holds the mouse: from the press that starts a drag until every button is up.
-    bool holdingMouse_ = false;
 };
 
 } // namespace rt

@@ -15,17 +15,15 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (  # noqa: E402
-    BOARD_X, BOARD_Y, GameSession, PictureLibrary, Run, STEP_X, STEP_Y, WINDOW_X, WINDOW_Y,
-    box_centre,
+    BOARD_X, BOARD_Y, BUTTONS, TITLE, GameSession, PictureLibrary, Run, STEP_X, STEP_Y,
+    WINDOW_X, WINDOW_Y, box_centre,
 )
 from xcursor import PointerReader, read_cursor_file  # noqa: E402
 
 # A point of the screen outside the window, where the other button goes down.
 OUTSIDE = (100, 100)
-# Window pixels: left of the window, on the level of box 11; the title; the toolbar buttons.
+# Left of the window, on the level of box 11, in window pixels.
 LEFT_OF_WINDOW = (-60, box_centre(11)[1])
-TITLE = (60, 20)
-BUTTONS = {"new puzzle": (185 + 8, 11 + 8), "help": (211 + 8, 11 + 8), "close": (237 + 8, 12 + 8)}
 
 
 def screen_point(window_point):

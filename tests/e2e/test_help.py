@@ -17,11 +17,10 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (  # noqa: E402
-    CheckFailed, GameSession, PictureLibrary, Run, WINDOW_X, WINDOW_Y, wait_until,
+    HELP, CheckFailed, GameSession, PictureLibrary, Run, WINDOW_X, WINDOW_Y, wait_until,
 )
 from xcursor import PointerReader, read_cursor_file  # noqa: E402
 
-HELP_BUTTON = (211 + 8, 11 + 8)      # the middle of the help button, in window pixels
 PANEL_X, PANEL_Y = 24, 8             # the panel's top left corner in the window
 OK_BUTTON = (PANEL_X + 188 + 12, PANEL_Y + 171 + 10)
 PANEL_BACKGROUND = (PANEL_X + 200, PANEL_Y + 20)
@@ -126,7 +125,7 @@ def check_without_opener(run, library):
     with NoOpenerSession(run, "no-opener") as session:
         session.wait_for_window()
         session.check_board_shown(library, "without an opener the game shows a dealt board")
-        session.click(HELP_BUTTON)
+        session.click(HELP)
         window = wait_until(
             "the help panel to show",
             lambda: (lambda w: w if all(len(link_ink(w, k)[0]) > 20 for k in LINKS) else None)(
@@ -166,7 +165,7 @@ def main(run):
         time.sleep(0.3)
         board_pixels = session.window_pixels(session.screenshot("board"))
 
-        session.click(HELP_BUTTON)
+        session.click(HELP)
         window = wait_until(
             "the help panel with its two links to show",
             lambda: (lambda w: w if all(len(link_ink(w, k)[0]) > 20 for k in LINKS) else None)(

@@ -14,17 +14,11 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (  # noqa: E402
-    CheckFailed, GameSession, PictureLibrary, Run, WINDOW_X, WINDOW_Y, BoardUnreadable,
-    board_problems, box_centre, wait_until,
+    BUTTONS, CLOSE, HELP, NEW_PUZZLE, TITLE, CheckFailed, GameSession, PictureLibrary, Run,
+    WINDOW_X, WINDOW_Y, BoardUnreadable, board_problems, box_centre, wait_until,
 )
 from xcursor import PointerReader, read_cursor_file  # noqa: E402
 
-# Window pixels of the three buttons (17 by 17 boxes; new puzzle, help, close from the left).
-NEW_PUZZLE = (185 + 8, 11 + 8)
-HELP = (211 + 8, 11 + 8)
-CLOSE = (237 + 8, 12 + 8)
-BUTTONS = {"new puzzle": NEW_PUZZLE, "help": HELP, "close": CLOSE}
-TITLE = (60, 20)
 # The help panel's rectangle in window pixels: left, top, width, height.
 PANEL = (24, 8, 231, 195)
 # A pixel of the new-puzzle box right of its 16 by 15 bitmap: the button face.

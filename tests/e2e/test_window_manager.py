@@ -13,13 +13,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (  # noqa: E402
-    CheckFailed, GameSession, Run, WINDOW_X, WINDOW_Y, _die_with_parent, wait_until,
+    CLOSE, HELP, TITLE, CheckFailed, GameSession, Run, WINDOW_X, WINDOW_Y, _die_with_parent,
+    wait_until,
 )
-
-# Window pixels of two toolbar buttons, and a point of the title away from every button.
-HELP = (211 + 8, 11 + 8)
-CLOSE = (237 + 8, 12 + 8)
-TITLE = (60, 20)
 
 
 class ManagedSession(GameSession):
@@ -75,31 +71,13 @@ class ManagedSession(GameSession):
 
     def tool_tips(self):
         """(x, y, width, height) of every mapped tool-tip window on the screen."""
-        tips = []
-        tree = self.x("xwininfo", "-root", "-children")
-        for wid in re.findall(r"^\s+(0x[0-9a-fA-F]+)\s", tree, re.M):
-            kind = self.x("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", check=False)
-            if "_NET_WM_WINDOW_TYPE_TOOLTIP" not in kind:
-                continue
-            info = self.x("xwininfo", "-id", wid, check=False)
-            if "Map State: IsViewable" not in info:
-                continue
-            fields = [int(re.search(rf"^\s*{name}:\s*(-?\d+)", info, re.M).group(1))
-                      for name in ("Absolute upper-left X", "Absolute upper-left Y",
-                                   "Width", "Height")]
-            tips.append(tuple(fields))
-        return tips
-
-    def rest_on(self, point):
-        """Moves onto window pixel `point` in small steps and leaves the mouse there."""
-        for dx in (-6, -4, -2, 0):
-            self.x("xdotool", "mousemove", str(WINDOW_X + point[0] + dx),
-                   str(WINDOW_Y + point[1]))
-            time.sleep(0.05)
+        return [self.geometry(wid) for wid in self.viewable_top_levels()
+                if "_NET_WM_WINDOW_TYPE_TOOLTIP" in self.x("xprop", "-id", wid,
+                                                           "_NET_WM_WINDOW_TYPE", check=False)]
 
 
 def tip_after_resting(session, point, what):
-    session.rest_on(point)
+    session.approach(point)
     try:
         return wait_until(what, lambda: (session.tool_tips() or [None])[0], 5, interval=0.2)
     except CheckFailed:
@@ -124,7 +102,7 @@ def main(run):
         state = session.x("xprop", "-id", hex(game), "_NET_WM_STATE")
         run.check("the window stays off the task bar", "_NET_WM_STATE_SKIP_TASKBAR" in state, state)
 
-        session.rest_on(TITLE)
+        session.approach(TITLE)
         time.sleep(1.0)
         run.check("over the title no tool tip shows", not session.tool_tips(),
                   f"{session.tool_tips()}")
@@ -136,7 +114,7 @@ def main(run):
         run.check("the tool tip shows beside the pointer",
                   abs(x - pointer[0]) < 40 and 0 <= y - pointer[1] < 60,
                   f"tip at {(x, y)}, pointer at {pointer}")
-        session.rest_on(TITLE)
+        session.approach(TITLE)
         wait_until("the help button's tool tip to go", lambda: True if not session.tool_tips()
                    else None, 10)
         close_tip = tip_after_resting(session, CLOSE, "a tool tip over the close button")

@@ -45,6 +45,14 @@ PICTURE_COUNT = 50                     # 00.gif .. 49.gif; deals use pictures 1.
 
 SOLVED = tuple(range(16))              # box i shows cell i
 
+# The middles of the three toolbar buttons (17 by 17 boxes), and a point of the title away
+# from every button, in window pixels.
+NEW_PUZZLE = (185 + 8, 11 + 8)
+HELP = (211 + 8, 11 + 8)
+CLOSE = (237 + 8, 12 + 8)
+BUTTONS = {"new puzzle": NEW_PUZZLE, "help": HELP, "close": CLOSE}
+TITLE = (60, 20)
+
 
 def box_origin(i):
     """Window pixel of the top-left corner of box i."""
@@ -489,13 +497,18 @@ class GameSession:
         """Moves the pointer well away from the window."""
         self.x("xdotool", "mousemove", "1000", "750")
 
+    def approach(self, point):
+        """Moves onto window pixel `point` in small steps from the left and leaves the mouse
+        there, so that the window sees moves over the control at that point."""
+        for dx in (-3, -2, -1, 0):
+            self.x("xdotool", "mousemove", str(WINDOW_X + point[0] + dx), str(WINDOW_Y + point[1]))
+            time.sleep(0.05)
+
     def pointer_after_moving(self, reader, point, want, what):
         """Moves onto window pixel `point` in small steps and waits until the pointer that
         `reader` reads from the server satisfies `want`; returns the last pointer seen either
         way."""
-        for dx in (-3, -2, -1, 0):
-            self.x("xdotool", "mousemove", str(WINDOW_X + point[0] + dx), str(WINDOW_Y + point[1]))
-            time.sleep(0.05)
+        self.approach(point)
         seen = [None]
 
         def probe():

@@ -54,8 +54,10 @@ const char* fontConfigurationRules();
 
 // Reads the system's font configuration with `rules` added, finds the fonts it names and makes
 // it the configuration the toolkit lists its fonts from; call it before the toolkit first asks
-// for a font. Where the rules cannot be read, the system's configuration alone is made current.
-// Returns whether the rules were added.
+// for a font. The rules are kept only where every face the game may draw with that the folders
+// hold is still listed with them, and each face the game names still has a family: where they
+// would lose one (a face this machine has only as a Type 1 file), or cannot be read, the
+// system's configuration alone is made current. Returns whether the rules are in force.
 bool loadFontConfiguration(const char* rules = fontConfigurationRules());
 
 } // namespace rt

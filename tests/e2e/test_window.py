@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """The game's window on a real X display: where it is mapped, its size, that it has no
-decoration and stays off the taskbar, that the board shows a fresh deal of one library
-picture, and that the title's face is read from its OpenType file (Debian also installs it as
-Type 1, which is slower to open). Two launches are compared to see that deals are random."""
+decoration and stays off the taskbar, and that the board shows a fresh deal of one library
+picture. Two launches are compared to see that deals are random."""
 
 import os
 import re
@@ -46,18 +45,6 @@ def check_window_properties(run, session):
               "_NET_WM_STATE_SKIP_PAGER" in atoms, f"xprop says: {state!r}")
 
 
-def check_title_face_file(run, session):
-    """The font files of the title's stand-in face Z003 that the game has mapped: the font
-    engine maps the file of every face it has open."""
-    with open(f"/proc/{session.game.pid}/maps", encoding="utf-8") as f:
-        files = {fields[5].strip() for fields in (line.split(None, 5) for line in f)
-                 if len(fields) == 6}
-    title = sorted(p for p in files if os.path.basename(p).startswith("Z003"))
-    run.check("the title's face Z003 is read from its OpenType file and from no Type 1 file",
-              bool(title) and all(p.endswith(".otf") for p in title),
-              f"the game has mapped {title}")
-
-
 def check_deal(run, session, library):
     board = session.check_board_shown(
         library, "every box shows the visible part of one cell of one library picture, "
@@ -80,8 +67,6 @@ def main(run):
         session.wait_for_window()
         check_window_properties(run, session)
         first = check_deal(run, session, library)
-        session.require_game_running()
-        check_title_face_file(run, session)
 
     with GameSession(run, "second") as session:
         session.wait_for_window()

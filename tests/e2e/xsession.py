@@ -227,10 +227,11 @@ def wait_until(what, probe, timeout, interval=0.1):
 class GameSession:
     """Xvfb + the game + helpers to look at the screen and use the mouse."""
 
-    def __init__(self, run, label="game", args=()):
+    def __init__(self, run, label="game", args=(), env=None):
         self.run = run
         self.label = label
         self.args = list(args)       # command-line arguments given to the game
+        self.env = dict(env or {})   # variables added to the game's fixed environment
         self.xvfb = None
         self.game = None
         self.display = None
@@ -296,6 +297,7 @@ class GameSession:
             "HOME": self.home,
             "PATH": "/usr/bin:/bin",
             "XDG_RUNTIME_DIR": runtime_dir,
+            **self.env,
         }
 
     def _start_game(self):
@@ -396,6 +398,13 @@ class GameSession:
                        f"viewable top-level windows: {shown}")
         self.window = shown[0]
         return self.window
+
+    def mapped_files(self):
+        """The files the game has mapped; the font engine maps the file of every face it has
+        open."""
+        with open(f"/proc/{self.game.pid}/maps", encoding="utf-8") as f:
+            return {fields[5].strip() for fields in (line.split(None, 5) for line in f)
+                    if len(fields) == 6}
 
     def prop(self, name):
         return self.x("xprop", "-id", self.window, name).strip()

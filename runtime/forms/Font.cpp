@@ -180,11 +180,11 @@ void forEachFamilyOfTheGame(const FcFontSet* fonts, const std::vector<const char
     }
 }
 
-// Whether a configuration built with added rules still lists every face the game may draw
-// with that the system's configuration lists, and at least one family of each face the game
-// names. Where it does, the rules left out only files whose faces are still there in another
-// file, and the game draws the same faces with them as without. The faces the rules left out
-// are found in the font folders' caches, which the build has just read.
+// Whether a configuration built with added rules still lists every face of the game's families
+// that its font folders hold, and at least one family of each face the game names. Where it
+// does, the rules left out only files whose faces are still there in another file, and the game
+// draws the same faces with them as without. The folders' faces, those the rules left out among
+// them, are read from the folders' caches, which the build has just read too.
 bool keepsTheGamesFaces(FcConfig* config) {
     const std::vector<const char*> families = familiesOfTheGame();
     std::set<std::string> listed;

@@ -69,6 +69,7 @@ void runTestsInAChild(const char* program) {
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
             std::fprintf(stderr, "%s: lost the tests: %s\n", program, std::strerror(errno));
+            unlink(file.c_str());
             _exit(2);
         }
     }

@@ -192,12 +192,12 @@ bool keepsTheGamesFaces(FcConfig* config) {
         FcConfigGetFonts(config, FcSetSystem), families,
         [&](FcPattern* font, const char* family) { listed.insert(faceKey(font, family)); });
 
+    const auto has = [&](const char* family) {
+        const std::string prefix = std::string(family) + ':';
+        const auto at = listed.lower_bound(prefix);
+        return at != listed.end() && at->compare(0, prefix.size(), prefix) == 0;
+    };
     for (const StandIns& entry : faceStandIns) {
-        const auto has = [&](const char* family) {
-            const std::string prefix = std::string(family) + ':';
-            const auto at = listed.lower_bound(prefix);
-            return at != listed.end() && at->compare(0, prefix.size(), prefix) == 0;
-        };
         bool any = has(entry.face);
         for (const char* standIn : entry.standIns)
             any = any || (standIn && has(standIn));

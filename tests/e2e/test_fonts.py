@@ -6,6 +6,7 @@ another format, the game reads the other file, which opens faster; where a face 
 Type 1, the game still draws it, from that file."""
 
 import os
+import shutil
 import sys
 import tempfile
 from xml.sax.saxutils import escape
@@ -43,8 +44,7 @@ def private_configuration(folder, names):
     fonts = os.path.join(folder, "fonts")
     os.makedirs(fonts)
     for name in names:
-        with open(system_font(name), "rb") as src, open(os.path.join(fonts, name), "wb") as dst:
-            dst.write(src.read())
+        shutil.copyfile(system_font(name), os.path.join(fonts, name))
     conf = os.path.join(folder, "fonts.conf")
     with open(conf, "w", encoding="utf-8") as f:
         f.write(f'<?xml version="1.0"?>\n<fontconfig>\n  <dir>{escape(fonts)}</dir>\n'
